@@ -1,0 +1,88 @@
+#include "core/Game.h"
+
+#include "core/Timing.h"
+
+namespace zumeko {
+
+void Game::FormCreate() {
+  state_.PlayerMarkersShown = true;
+  state_.GameActive = true;
+  state_.ComputerWon = false;
+  state_.PlayerWon = false;
+  state_.PlayerTurn = true;
+  state_.ScoreCounted = false;
+  state_.Board.Clear();
+}
+
+void Game::ColumnClick(Side side, int column) {
+  if (!state_.Board.IsEmpty(column, 1) || !state_.GameActive) return;
+  const int row = FindDropRow(state_.Board, column);
+
+  const Component marker = Component::Marker(side, column);
+  screen_.SetVisible(marker, false);
+  screen_.Sleep(kMarkerHideWait);
+  screen_.Refresh(marker);  // hidden, so nothing is painted until the disc appears
+  DropDisc(side, column, row);
+
+  // The cell is written once the disc has landed, and the turn passes last.
+  state_.Board.Set(column, row, DiscCode(side));
+  state_.PlayerTurn = side == Side::Computer;
+}
+
+// Shows the disc falling from row 1 to `target_row`, then hands the markers
+// over. Hiding a picture repaints nothing by itself; its place is painted
+// together with the next row's picture, so the disc jumps and never vanishes.
+void Game::DropDisc(Side side, int column, int target_row) {
+  const Component top = Component::Disc(side, column, 1);
+  screen_.SetVisible(top, true);
+  screen_.Refresh(top);
+  for (int row = 2; row <= target_row; ++row) {
+    const Component above = Component::Disc(side, column, row - 1);
+    const Component below = Component::Disc(side, column, row);
+    screen_.Sleep(kDiscRestWait);
+    screen_.SetVisible(above, false);
+    screen_.Refresh(above);
+    screen_.Sleep(kDiscGapWait);
+    screen_.SetVisible(below, true);
+    screen_.Refresh(below);
+  }
+
+  // Which set goes depends on the flag alone, not on whose disc fell. The
+  // change reaches the screen with the next repaint, after the handler.
+  const Side shown = state_.PlayerMarkersShown ? Side::Player : Side::Computer;
+  SetMarkersVisible(Opponent(shown), true);
+  SetMarkersVisible(shown, false);
+  state_.PlayerMarkersShown = !state_.PlayerMarkersShown;
+}
+
+void Game::SetMarkersVisible(Side side, bool visible) {
+  for (int column = 1; column <= kColumnCount; ++column) screen_.SetVisible(Component::Marker(side, column), visible);
+}
+
+void Game::SpeedButton1Click() {
+  screen_.SetTimerEnabled(false);
+  screen_.SetVisible(Component::ScoreIcon(Side::Computer), true);
+  screen_.SetVisible(Component::ScoreIcon(Side::Player), true);
+  state_.GameActive = true;
+  state_.ScoreCounted = false;
+  for (const Side side : {Side::Computer, Side::Player}) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      for (int row = 1; row <= kRowCount; ++row) screen_.SetVisible(Component::Disc(side, column, row), false);
+    }
+  }
+  SetMarkersVisible(Side::Player, true);
+  for (int column = 2; column <= kColumnCount; ++column) screen_.SetVisible(Component::Marker(Side::Computer, column), false);
+  screen_.SetVisible(Component::Marker(Side::Computer, 1), false);
+  screen_.SetVisible(Component::Banner(Side::Player), false);
+  screen_.SetVisible(Component::Banner(Side::Computer), false);
+  state_.Board.Clear();
+  state_.PlayerMarkersShown = true;
+  state_.PlayerWon = false;
+  state_.ComputerWon = false;
+  screen_.SetTimerEnabled(true);  // the first tick of the new game comes a full period later
+  state_.PlayerTurn = true;
+}
+
+void Game::Timer1Timer() {}
+
+}  // namespace zumeko

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <string_view>
+
+#include "model/Board.h"
+#include "model/Side.h"
+
+namespace zumeko {
+
+// Names one component of the window: a disc picture of a side, column and
+// row; a column marker of a side; a side's banner, score label or score icon;
+// the board picture; the new-game button. A small value with a dense index,
+// so that tables over all components are plain arrays.
+class Component {
+ public:
+  enum class Kind : std::uint8_t { Disc, Marker, Banner, ScoreLabel, ScoreIcon, BoardPicture, NewGameButton };
+
+  // The board picture; lets tables of components be built in place.
+  constexpr Component() : Component(Kind::BoardPicture, Side::Player, 0, 0) {}
+
+  static constexpr Component Disc(Side side, int column, int row) {
+    assert(IsColumn(column) && IsRow(row));
+    return {Kind::Disc, side, column, row};
+  }
+  static constexpr Component Marker(Side side, int column) {
+    assert(IsColumn(column));
+    return {Kind::Marker, side, column, 0};
+  }
+  static constexpr Component Banner(Side winner) { return {Kind::Banner, winner, 0, 0}; }
+  static constexpr Component ScoreLabel(Side side) { return {Kind::ScoreLabel, side, 0, 0}; }
+  static constexpr Component ScoreIcon(Side side) { return {Kind::ScoreIcon, side, 0, 0}; }
+  static constexpr Component BoardPicture() { return {Kind::BoardPicture, Side::Player, 0, 0}; }
+  static constexpr Component NewGameButton() { return {Kind::NewGameButton, Side::Player, 0, 0}; }
+
+  constexpr Kind kind() const { return kind_; }
+  constexpr Side side() const { return side_; }
+  constexpr int column() const { return column_; }
+  constexpr int row() const { return row_; }
+
+  // Position in 0 .. kComponentCount - 1, distinct for every component.
+  constexpr int Index() const;
+
+  // The component's name in the window: "r34", "Image25", "Label1", ...
+  std::string_view ObjectName() const;
+
+  friend constexpr bool operator==(Component, Component) = default;
+
+ private:
+  constexpr Component(Kind kind, Side side, int column, int row)
+      : kind_(kind), side_(side), column_(static_cast<std::int8_t>(column)), row_(static_cast<std::int8_t>(row)) {}
+
+  Kind kind_;
+  Side side_;
+  std::int8_t column_;
+  std::int8_t row_;
+};
+
+inline constexpr int kDiscCount = 2 * kCellCount;
+inline constexpr int kMarkerCount = 2 * kColumnCount;
+inline constexpr int kComponentCount = kDiscCount + kMarkerCount + 2 * 3 + 2;
+
+constexpr int Component::Index() const {
+  const int side = side_ == Side::Player ? 0 : 1;
+  switch (kind_) {
+    case Kind::Disc:
+      return side * kCellCount + (column_ - 1) * kRowCount + (row_ - 1);
+    case Kind::Marker:
+      return kDiscCount + side * kColumnCount + (column_ - 1);
+    case Kind::Banner:
+      return kDiscCount + kMarkerCount + side;
+    case Kind::ScoreLabel:
+      return kDiscCount + kMarkerCount + 2 + side;
+    case Kind::ScoreIcon:
+      return kDiscCount + kMarkerCount + 4 + side;
+    case Kind::BoardPicture:
+      return kDiscCount + kMarkerCount + 6;
+    case Kind::NewGameButton:
+      return kDiscCount + kMarkerCount + 7;
+  }
+  return -1;
+}
+
+}  // namespace zumeko

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/Artwork.h"
+
+namespace zumeko {
+
+// A picture of the window: paints its artwork, transparent around it, and
+// reports a click (press and release on it) while it is shown.
+class Picture final : public QWidget {
+  Q_OBJECT
+
+ public:
+  Picture(Artwork artwork, QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Artwork artwork_;
+  bool pressed_ = false;
+};
+
+}  // namespace zumeko

@@ -1,0 +1,44 @@
+#include "ui/WindowScreen.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <thread>
+
+#include "model/Layout.h"
+
+namespace zumeko {
+
+void WindowScreen::SetVisible(Component component, bool visible) { WidgetOf(component)->setVisible(visible); }
+
+bool WindowScreen::IsVisible(Component component) const { return !WidgetOf(component)->isHidden(); }
+
+void WindowScreen::Refresh(Component component) {
+  // repaint() paints synchronously and, through the window's repaint manager,
+  // flushes every other dirty area with it; on a hidden widget it does nothing.
+  WidgetOf(component)->repaint();
+}
+
+void WindowScreen::SetCaption(Component label, std::string_view text) {
+  auto* widget = static_cast<QLabel*>(WidgetOf(label));
+  widget->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // The label keeps its left edge and grows to the right with its text.
+  const int start_width = PlacementOf(label).rect.width;
+  widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
+}
+
+void WindowScreen::SetTimerEnabled(bool enabled) {
+  if (enabled) {
+    timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+void WindowScreen::Sleep(std::chrono::milliseconds duration) {
+  // Due a fixed time after the previous wait was due, so that painting does
+  // not add up over the rows of a falling disc.
+  due_ += duration;
+  std::this_thread::sleep_until(due_);
+}
+
+}  // namespace zumeko
