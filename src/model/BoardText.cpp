@@ -1,5 +1,6 @@
 #include "model/BoardText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace zumeko {
@@ -54,18 +55,15 @@ std::string ToText(const Board& board) {
 
 ParsedBoard ParseBoard(std::string_view text) {
   ParsedBoard parsed;
+  const auto rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), kSeparator)) + 1;
+  if (rows != kRowCount) {
+    parsed.error = "expected " + std::to_string(kRowCount) + " rows separated by '/', found " + std::to_string(rows);
+    return parsed;
+  }
   std::string_view rest = text;
   for (int row = 1; row <= kRowCount; ++row) {
-    const std::size_t end = rest.find(kSeparator);
-    const std::string_view cells = rest.substr(0, end);
-    if (row < kRowCount && end == std::string_view::npos) {
-      parsed.error = "expected " + std::to_string(kRowCount) + " rows separated by '/', found " + std::to_string(row);
-      return parsed;
-    }
-    if (row == kRowCount && end != std::string_view::npos) {
-      parsed.error = "expected " + std::to_string(kRowCount) + " rows separated by '/', found more";
-      return parsed;
-    }
+    const std::string_view cells = rest.substr(0, rest.find(kSeparator));
+    rest.remove_prefix(std::min(rest.size(), cells.size() + 1));
     if (cells.size() != kColumnCount) {
       parsed.error = "row " + std::to_string(row) + " has " + std::to_string(cells.size()) + " cells, expected " +
                      std::to_string(kColumnCount);
@@ -81,7 +79,6 @@ ParsedBoard ParseBoard(std::string_view text) {
       }
       parsed.board.Set(column, row, *code);
     }
-    if (end != std::string_view::npos) rest.remove_prefix(end + 1);
   }
   return parsed;
 }

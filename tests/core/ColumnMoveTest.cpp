@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "support/CaseName.h"
+
+#include <string>
+#include <vector>
+
+#include "model/BoardText.h"
+#include "support/GameFixture.h"
+
+namespace zumeko {
+namespace {
+
+using testing::Append;
+using testing::MarkerLines;
+
+constexpr const char* kEmptyBoard = "........./........./........./........./........./.........";
+
+struct MoveCase {
+  const char* name;
+  Side side;
+  int column;
+  const char* board;
+  bool game_active;
+  int landing_row;  // 0: the move is refused
+};
+
+class ColumnMoveTest : public testing::GameFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
+  const MoveCase& move = GetParam();
+  SetUpBoard(move.board);
+  state_.GameActive = move.game_active;
+  if (move.side == Side::Computer) {
+    // As after the player's move: the green markers are the shown set.
+    state_.PlayerTurn = false;
+    state_.PlayerMarkersShown = false;
+    for (int column = 1; column <= kColumnCount; ++column) {
+      screen_.SetVisible(Component::Marker(Side::Player, column), false);
+      screen_.SetVisible(Component::Marker(Side::Computer, column), true);
+    }
+    screen_.ClearLog();
+  }
+  const GameState before = state_;
+
+  if (move.side == Side::Player) {
+    game_.PlayerColumnClick(move.column);
+  } else {
+    game_.ComputerColumnClick(move.column);
+  }
+
+  if (move.landing_row == 0) {
+    EXPECT_EQ(ToText(state_.Board), ToText(before.Board));
+    EXPECT_EQ(state_.PlayerTurn, before.PlayerTurn);
+    EXPECT_EQ(state_.PlayerMarkersShown, before.PlayerMarkersShown);
+    EXPECT_TRUE(screen_.Log().empty()) << screen_.Log().front();
+    EXPECT_EQ(screen_.Now().count(), 0) << "a refused move does not wait";
+    return;
+  }
+  Board expected = before.Board;
+  expected.Set(move.column, move.landing_row, DiscCode(move.side));
+  EXPECT_EQ(ToText(state_.Board), ToText(expected));
+  EXPECT_EQ(state_.PlayerTurn, move.side == Side::Computer);
+  EXPECT_EQ(state_.PlayerMarkersShown, move.side == Side::Computer);
+  EXPECT_TRUE(Shown(Component::Disc(move.side, move.column, move.landing_row)));
+  EXPECT_TRUE(MarkersShown(Opponent(move.side), true));
+  EXPECT_TRUE(MarkersShown(move.side, false));
+  EXPECT_EQ(screen_.Now().count(), 50 + 150 * (move.landing_row - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ColumnMoveTest,
+    ::testing::Values(
+        MoveCase{"PlayerIntoEmptyColumn", Side::Player, 4, kEmptyBoard, true, 6},
+        MoveCase{"PlayerOntoThreeDiscs", Side::Player, 1, "........./........./........./r......../g......../r........",
+                 true, 3},
+        MoveCase{"PlayerSixthDisc", Side::Player, 9, "........./........r/........g/........r/........g/........r",
+                 true, 1},
+        MoveCase{"PlayerSeventhDisc", Side::Player, 9, "........g/........r/........g/........r/........g/........r",
+                 true, 0},
+        MoveCase{"PlayerAfterAFour", Side::Player, 5, "........./........./........./........./........./rrrr.....",
+                 false, 0},
+        MoveCase{"ComputerIntoEmptyColumn", Side::Computer, 1, "........./........./........./........./........./...r.....",
+                 true, 6},
+        MoveCase{"ComputerOntoADisc", Side::Computer, 4, "........./........./........./........./........./...r.....",
+                 true, 5},
+        MoveCase{"ComputerIntoFullColumn", Side::Computer, 2, "gr......./rg......./gr......./rg......./gr......./rg.......",
+                 true, 0},
+        MoveCase{"ComputerAfterAFour", Side::Computer, 6, "........./........./........./........./........./rrrr.....",
+                 false, 0},
+        MoveCase{"PlayerOnAFullBoard", Side::Player, 5, "rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg",
+                 true, 0}),
+    testing::CaseName{});
+
+using DropDiscTest = testing::GameFixture;
+
+// The log of a player's move in column 4 whose disc comes to rest in `row`.
+std::vector<std::string> PlayerMoveInColumn4(int row) {
+  std::vector<std::string> log = {"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41"};
+  for (int k = 2; k <= row; ++k) {
+    const int left = 50 + 150 * (k - 1) - 50;
+    const std::string above = "r4" + std::to_string(k - 1);
+    const std::string below = "r4" + std::to_string(k);
+    Append(log, {std::to_string(left) + " hide " + above, std::to_string(left) + " refresh " + above,
+                 std::to_string(left + 50) + " show " + below, std::to_string(left + 50) + " refresh " + below});
+  }
+  const int end = 50 + 150 * (row - 1);
+  Append(log, MarkerLines(end, "show", Side::Computer));
+  Append(log, MarkerLines(end, "hide", Side::Player));
+  return log;
+}
+
+TEST_F(DropDiscTest, IntoRowOneShowsTheDiscWithoutFurtherWaits) {
+  SetUpBoard("........./...r...../...g...../...r...../...g...../...r.....");
+  game_.PlayerColumnClick(4);
+  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(1));
+  EXPECT_EQ(screen_.Now().count(), 50);
+}
+
+TEST_F(DropDiscTest, IntoRowThreeMovesTheDiscDownRowByRow) {
+  SetUpBoard("........./........./........./...r...../...g...../...r.....");
+  game_.PlayerColumnClick(4);
+  const std::vector<std::string> expected = {
+      "0 hide Image25",  "50 refresh Image25", "50 show r41",      "50 refresh r41",
+      "150 hide r41",    "150 refresh r41",    "200 show r42",     "200 refresh r42",
+      "300 hide r42",    "300 refresh r42",    "350 show r43",     "350 refresh r43"};
+  std::vector<std::string> with_handover = expected;
+  Append(with_handover, MarkerLines(350, "show", Side::Computer));
+  Append(with_handover, MarkerLines(350, "hide", Side::Player));
+  EXPECT_EQ(screen_.Log(), with_handover);
+  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(3));
+}
+
+TEST_F(DropDiscTest, IntoRowSixTakesSevenHundredFiftyMillisecondsOfAnEightHundredMillisecondMove) {
+  game_.PlayerColumnClick(4);
+  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(6));
+  EXPECT_EQ(screen_.Now().count(), 800);
+  for (int row = 1; row <= 5; ++row) EXPECT_FALSE(Shown(Component::Disc(Side::Player, 4, row)));
+  EXPECT_TRUE(Shown(Component::Disc(Side::Player, 4, 6)));
+}
+
+TEST_F(DropDiscTest, LeavesTheRowsBelowTheTargetAlone) {
+  SetUpBoard("........./........./...r...../...g...../...r...../...g.....");
+  game_.ComputerColumnClick(4);
+  for (const std::string& line : screen_.Log()) {
+    EXPECT_EQ(line.find("g43"), std::string::npos) << line;
+    EXPECT_EQ(line.find("r43"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(Shown(Component::Disc(Side::Computer, 4, 2)));
+  EXPECT_TRUE(Shown(Component::Disc(Side::Player, 4, 3)));
+}
+
+using HandoverTest = testing::GameFixture;
+
+TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
+  game_.PlayerColumnClick(5);
+  EXPECT_TRUE(MarkersShown(Side::Computer, true));
+  EXPECT_TRUE(MarkersShown(Side::Player, false));
+  EXPECT_FALSE(state_.PlayerMarkersShown);
+  EXPECT_FALSE(state_.PlayerTurn);
+
+  // The user makes the computer's move by clicking a green marker.
+  screen_.ClearLog();
+  game_.ComputerColumnClick(5);
+  std::vector<std::string> tail(screen_.Log().end() - 18, screen_.Log().end());
+  const int end = static_cast<int>(screen_.Now().count());
+  std::vector<std::string> expected = MarkerLines(end, "show", Side::Player);
+  Append(expected, MarkerLines(end, "hide", Side::Computer));
+  EXPECT_EQ(tail, expected);
+  EXPECT_TRUE(state_.PlayerMarkersShown);
+  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_EQ(ToText(state_.Board), "........./........./........./........./....g..../....r....");
+}
+
+TEST_F(HandoverTest, DependsOnWhichSetIsShownNotOnWhoseDiscFell) {
+  // Nothing but a direct call makes the computer move while the red markers
+  // are shown; the handover still follows the flag.
+  game_.ComputerColumnClick(3);
+  EXPECT_TRUE(MarkersShown(Side::Computer, true));
+  EXPECT_TRUE(MarkersShown(Side::Player, false));
+  EXPECT_FALSE(state_.PlayerMarkersShown);
+  EXPECT_TRUE(state_.PlayerTurn);
+}
+
+TEST_F(HandoverTest, ShowsAllNineMarkersEvenOverAFullColumn) {
+  SetUpBoard("r......../g......../r......../g......../r......../g........");
+  game_.PlayerColumnClick(2);
+  EXPECT_TRUE(MarkersShown(Side::Computer, true));
+  screen_.ClearLog();
+  game_.ComputerColumnClick(1);
+  EXPECT_TRUE(screen_.Log().empty()) << "the green marker of the full column refuses";
+}
+
+}  // namespace
+}  // namespace zumeko

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Layout.h"
+#include "support/GameFixture.h"
+
+namespace zumeko {
+namespace {
+
+using testing::Append;
+using testing::MarkerLines;
+
+class NewGameTest : public testing::GameFixture {
+ protected:
+  // The state and the window must be those of start-up, the scores apart.
+  void ExpectAsAfterStartUp(int player_score, int computer_score) {
+    GameState expected{};
+    expected.PlayerScore = player_score;
+    expected.ComputerScore = computer_score;
+    Game(expected, screen_).FormCreate();
+    EXPECT_EQ(state_.Board, Board{});
+    EXPECT_EQ(state_.PlayerMarkersShown, expected.PlayerMarkersShown);
+    EXPECT_EQ(state_.GameActive, expected.GameActive);
+    EXPECT_EQ(state_.ComputerWon, expected.ComputerWon);
+    EXPECT_EQ(state_.PlayerWon, expected.PlayerWon);
+    EXPECT_EQ(state_.PlayerTurn, expected.PlayerTurn);
+    EXPECT_EQ(state_.ScoreCounted, expected.ScoreCounted);
+    EXPECT_EQ(state_.PlayerScore, player_score);
+    EXPECT_EQ(state_.ComputerScore, computer_score);
+
+    const testing::RecordingScreen at_start;
+    for (const Placement& placement : kLayout) {
+      EXPECT_EQ(Shown(placement.component), at_start.IsVisible(placement.component))
+          << placement.component.ObjectName();
+    }
+    EXPECT_TRUE(screen_.TimerEnabled());
+  }
+};
+
+TEST_F(NewGameTest, TakesItsStepsInOrderWithoutRepaintingOrWaiting) {
+  game_.PlayerColumnClick(4);
+  screen_.ClearLog();
+  const int now = static_cast<int>(screen_.Now().count());
+  const auto at = [now](const char* what) { return std::to_string(now) + ' ' + what; };
+
+  game_.SpeedButton1Click();
+
+  std::vector<std::string> expected = {at("stop Timer1"), at("show Image129"), at("show Image3")};
+  for (const char side : {'g', 'r'}) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      for (int row = 1; row <= kRowCount; ++row) {
+        expected.push_back(at("hide ") + side + std::to_string(column) + std::to_string(row));
+      }
+    }
+  }
+  Append(expected, MarkerLines(now, "show", Side::Player));
+  std::vector<std::string> green_hidden = MarkerLines(now, "hide", Side::Computer);
+  expected.insert(expected.end(), green_hidden.begin() + 1, green_hidden.end());
+  Append(expected, {green_hidden.front(), at("hide Label1"), at("hide Label2"), at("start Timer1")});
+  EXPECT_EQ(screen_.Log(), expected);
+}
+
+TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
+  SetUpBoard("........./........./........./........./........./rrrrggg..");
+  state_.PlayerScore = 3;
+  state_.ComputerScore = 2;
+  screen_.SetCaption(Component::ScoreLabel(Side::Player), "3");
+  screen_.SetCaption(Component::ScoreLabel(Side::Computer), "2");
+  state_.PlayerWon = true;
+  state_.GameActive = false;
+  state_.ScoreCounted = true;
+  screen_.SetVisible(Component::Banner(Side::Player), true);
+  screen_.SetVisible(Component::Disc(Side::Player, 1, 6), false);  // mid-blink
+
+  game_.SpeedButton1Click();
+
+  ExpectAsAfterStartUp(3, 2);
+  EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Player)), "3");
+  EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Computer)), "2");
+}
+
+TEST_F(NewGameTest, OnTheComputersTurnGivesTheMoveBackToThePlayer) {
+  game_.PlayerColumnClick(2);
+  ASSERT_FALSE(state_.PlayerTurn);
+  game_.SpeedButton1Click();
+  ExpectAsAfterStartUp(0, 0);
+}
+
+TEST_F(NewGameTest, OnAFullBoardLetsThePlayerMoveAgain) {
+  SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
+  game_.SpeedButton1Click();
+  ExpectAsAfterStartUp(0, 0);
+  game_.PlayerColumnClick(7);
+  EXPECT_EQ(state_.Board.At(7, 6), kPlayerDisc);
+}
+
+TEST_F(NewGameTest, RightAfterStartUpOrTwiceInARowChangesNothing) {
+  game_.SpeedButton1Click();
+  ExpectAsAfterStartUp(0, 0);
+  game_.SpeedButton1Click();
+  ExpectAsAfterStartUp(0, 0);
+}
+
+}  // namespace
+}  // namespace zumeko

@@ -1,0 +1,55 @@
+#include "support/RecordingScreen.h"
+
+#include "model/Layout.h"
+
+namespace zumeko::testing {
+
+RecordingScreen::RecordingScreen() {
+  for (const Placement& placement : kLayout) {
+    visible_[static_cast<std::size_t>(placement.component.Index())] = placement.shown_at_start;
+  }
+  for (const Side side : kSides) captions_[static_cast<std::size_t>(Component::ScoreLabel(side).Index())] = "0";
+}
+
+void RecordingScreen::SetVisible(Component component, bool visible) {
+  visible_[static_cast<std::size_t>(component.Index())] = visible;
+  Record(visible ? "show" : "hide", component.ObjectName());
+}
+
+bool RecordingScreen::IsVisible(Component component) const {
+  return visible_[static_cast<std::size_t>(component.Index())];
+}
+
+void RecordingScreen::Refresh(Component component) { Record("refresh", component.ObjectName()); }
+
+void RecordingScreen::SetCaption(Component label, std::string_view text) {
+  captions_[static_cast<std::size_t>(label.Index())] = text;
+  Record("caption", label.ObjectName(), text);
+}
+
+const std::string& RecordingScreen::Caption(Component label) const {
+  return captions_[static_cast<std::size_t>(label.Index())];
+}
+
+void RecordingScreen::SetTimerEnabled(bool enabled) {
+  timer_enabled_ = enabled;
+  Record(enabled ? "start" : "stop", "Timer1");
+}
+
+void RecordingScreen::Sleep(std::chrono::milliseconds duration) { now_ += duration; }
+
+void RecordingScreen::Record(std::string_view what, std::string_view name, std::string_view detail) {
+  if (!logging_) return;
+  std::string line = std::to_string(now_.count());
+  line += ' ';
+  line += what;
+  line += ' ';
+  line += name;
+  if (!detail.empty()) {
+    line += ' ';
+    line += detail;
+  }
+  log_.push_back(std::move(line));
+}
+
+}  // namespace zumeko::testing

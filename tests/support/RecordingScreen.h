@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Screen.h"
+
+namespace zumeko::testing {
+
+// A screen on a virtual clock: waits only move the clock, and every call the
+// game makes is recorded with the time it was made. Visibility starts as the
+// window's layout has it at start-up.
+class RecordingScreen final : public Screen {
+ public:
+  RecordingScreen();
+
+  void SetVisible(Component component, bool visible) override;
+  bool IsVisible(Component component) const override;
+  void Refresh(Component component) override;
+  void SetCaption(Component label, std::string_view text) override;
+  void SetTimerEnabled(bool enabled) override;
+  void Sleep(std::chrono::milliseconds duration) override;
+
+  std::chrono::milliseconds Now() const { return now_; }
+  bool TimerEnabled() const { return timer_enabled_; }
+  const std::string& Caption(Component label) const;
+
+  // The calls since the last Clear, one line each: "<ms> <what> <name>",
+  // for example "50 show r41", "200 refresh r42", "0 caption Label4 1".
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  // Turns recording off (and on), for runs too long to keep every call.
+  void SetLogging(bool on) { logging_ = on; }
+
+ private:
+  void Record(std::string_view what, std::string_view name, std::string_view detail = {});
+
+  std::array<bool, kComponentCount> visible_{};
+  std::array<std::string, kComponentCount> captions_{};
+  bool timer_enabled_ = true;
+  std::chrono::milliseconds now_{0};
+  bool logging_ = true;
+  std::vector<std::string> log_;
+};
+
+}  // namespace zumeko::testing
