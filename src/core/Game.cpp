@@ -83,6 +83,8 @@ void Game::SpeedButton1Click() {
   state_.PlayerTurn = true;
 }
 
-void Game::Timer1Timer() {}
+void Game::Timer1Timer() {
+  if (!state_.PlayerTurn) ComputerMove();
+}
 
 }  // namespace zumeko

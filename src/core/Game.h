@@ -29,6 +29,10 @@ class Game {
   // The 500 ms game tick.
   void Timer1Timer();
 
+  // The computer's move: plays the column its rule list chooses, if any,
+  // through ComputerColumnClick, at most once per call.
+  void ComputerMove();
+
   const GameState& State() const { return state_; }
 
  private:

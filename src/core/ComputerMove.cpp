@@ -1,0 +1,7 @@
+#include "core/Game.h"
+
+namespace zumeko {
+
+void Game::ComputerMove() {}
+
+}  // namespace zumeko
