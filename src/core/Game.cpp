@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "core/Timing.h"
+#include "referee/CheckLines.h"
 
 namespace zumeko {
 
@@ -83,7 +84,11 @@ void Game::SpeedButton1Click() {
   state_.PlayerTurn = true;
 }
 
+// The referee runs first, so that a four the player has just made is found
+// before the computer moves. After the player's winning move the computer
+// still tries at every tick, and is refused.
 void Game::Timer1Timer() {
+  CheckLines(state_, screen_);
   if (!state_.PlayerTurn) ComputerMove();
 }
 

@@ -26,6 +26,20 @@ class GameFixture : public ::testing::Test {
 
   bool Shown(Component component) const { return screen_.IsVisible(component); }
 
+  // Lets the event loop run until the next tick has been handled.
+  void Tick() {
+    screen_.AdvanceTo(screen_.NextTickDue());
+    screen_.TickDelivered();
+    game_.Timer1Timer();
+  }
+
+  // Lets the event loop run for `duration`, handling the ticks that fall due.
+  void Wait(std::chrono::milliseconds duration) {
+    const std::chrono::milliseconds until = screen_.Now() + duration;
+    while (screen_.TimerEnabled() && screen_.NextTickDue() <= until) Tick();
+    screen_.AdvanceTo(until);
+  }
+
   // Whether all nine markers of `side` are shown (or all hidden).
   bool MarkersShown(Side side, bool shown) const {
     for (int column = 1; column <= kColumnCount; ++column) {

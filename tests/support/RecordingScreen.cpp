@@ -1,10 +1,11 @@
 #include "support/RecordingScreen.h"
 
+#include "core/Timing.h"
 #include "model/Layout.h"
 
 namespace zumeko::testing {
 
-RecordingScreen::RecordingScreen() {
+RecordingScreen::RecordingScreen() : next_tick_(kTickInterval) {
   for (const Placement& placement : kLayout) {
     visible_[static_cast<std::size_t>(placement.component.Index())] = placement.shown_at_start;
   }
@@ -33,7 +34,13 @@ const std::string& RecordingScreen::Caption(Component label) const {
 
 void RecordingScreen::SetTimerEnabled(bool enabled) {
   timer_enabled_ = enabled;
+  if (enabled) next_tick_ = now_ + kTickInterval;
   Record(enabled ? "start" : "stop", "Timer1");
+}
+
+void RecordingScreen::TickDelivered() {
+  next_tick_ += kTickInterval;
+  if (next_tick_ < now_) next_tick_ = now_ + kTickInterval;
 }
 
 void RecordingScreen::Sleep(std::chrono::milliseconds duration) { now_ += duration; }

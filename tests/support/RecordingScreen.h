@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -25,7 +26,16 @@ class RecordingScreen final : public Screen {
   void Sleep(std::chrono::milliseconds duration) override;
 
   std::chrono::milliseconds Now() const { return now_; }
+  // Moves the clock on to `time`, if it is later, as the idle event loop does.
+  void AdvanceTo(std::chrono::milliseconds time) { now_ = std::max(now_, time); }
+
+  // The game timer, a precise 500 ms timer that runs from start-up. A tick
+  // that falls due while a handler runs comes once it has returned; ticks
+  // missed meanwhile are not made up.
   bool TimerEnabled() const { return timer_enabled_; }
+  std::chrono::milliseconds NextTickDue() const { return next_tick_; }
+  void TickDelivered();
+
   const std::string& Caption(Component label) const;
 
   // The calls since the last Clear, one line each: "<ms> <what> <name>",
@@ -42,6 +52,7 @@ class RecordingScreen final : public Screen {
   std::array<std::string, kComponentCount> captions_{};
   bool timer_enabled_ = true;
   std::chrono::milliseconds now_{0};
+  std::chrono::milliseconds next_tick_;
   bool logging_ = true;
   std::vector<std::string> log_;
 };

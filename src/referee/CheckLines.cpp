@@ -1,0 +1,57 @@
+#include "referee/CheckLines.h"
+
+#include <charconv>
+#include <limits>
+
+#include "referee/Fours.h"
+
+namespace zumeko {
+namespace {
+
+std::array<Component, 4> PicturesOf(const Four& four) {
+  std::array<Component, 4> pictures;
+  for (int index = 0; index < kLineLength; ++index) {
+    pictures[static_cast<std::size_t>(index)] =
+        Component::Disc(four.side, four.window.ColumnAt(index), four.window.RowAt(index));
+  }
+  return pictures;
+}
+
+void ShowScore(Screen& screen, Side side, std::int32_t score) {
+  std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> text{};
+  const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), score);
+  screen.SetCaption(Component::ScoreLabel(side), {text.data(), static_cast<std::size_t>(written.ptr - text.data())});
+}
+
+// Counts the game's result the first time a four is found in it; when both
+// sides are found in that tick, both win. Both captions are rewritten, the
+// player's first.
+void CountScore(GameState& state, Screen& screen) {
+  if (!(state.ComputerWon || state.PlayerWon) || state.ScoreCounted) return;
+  if (state.ComputerWon) ++state.ComputerScore;
+  if (state.PlayerWon) ++state.PlayerScore;
+  ShowScore(screen, Side::Player, state.PlayerScore);
+  ShowScore(screen, Side::Computer, state.ComputerScore);
+  state.ScoreCounted = true;
+}
+
+}  // namespace
+
+void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, 4>& pictures) {
+  if (state.ComputerWon) screen.SetVisible(Component::Banner(Side::Computer), true);
+  if (state.PlayerWon) screen.SetVisible(Component::Banner(Side::Player), true);
+  const bool show = !screen.IsVisible(pictures.front());
+  for (const Component picture : pictures) screen.SetVisible(picture, show);
+}
+
+void CheckLines(GameState& state, Screen& screen) {
+  for (const Four& four : FindFours(state.Board)) {
+    // The flag goes first, so that the blink already shows this side's banner.
+    (four.side == Side::Computer ? state.ComputerWon : state.PlayerWon) = true;
+    BlinkLine(state, screen, PicturesOf(four));
+    state.GameActive = false;
+  }
+  CountScore(state, screen);
+}
+
+}  // namespace zumeko

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "model/Board.h"
+#include "model/Side.h"
+#include "model/Window.h"
+
+namespace zumeko {
+
+inline constexpr int kLineLength = 4;
+inline constexpr CellCode kFourOfComputer = kLineLength * kComputerDisc;  // 40
+inline constexpr CellCode kFourOfPlayer = kLineLength * kPlayerDisc;      // 4
+
+// A line of four discs of one side, as the scan found it.
+struct Four {
+  Side side;
+  int pass;  // 1 to 4, see kScanPasses
+  Window window;
+};
+
+// The scan takes its windows in four passes, always all four, in this order.
+// Within a pass the anchor column is the outer loop and the anchor row the
+// inner one, both ascending. Each of the 99 lines of four on the board is in
+// exactly one pass, and no window reaches outside the board.
+struct ScanPass {
+  int number;
+  Direction direction;
+  int first_column, last_column;
+  int first_row, last_row;
+};
+
+inline constexpr std::array<ScanPass, 4> kScanPasses = {{
+    {1, kDownLeft, 4, kColumnCount, 1, kRowCount - 3},
+    {2, kDownRight, 1, kColumnCount - 3, 1, kRowCount - 3},
+    {3, kRightward, 1, kColumnCount - 3, 1, kRowCount},
+    {4, kDownward, 1, kColumnCount, 1, kRowCount - 3},
+}};
+
+inline constexpr std::size_t kWindowsOfFour = 99;
+
+// The fours on a board, in scan order. Holds them in place: finding them
+// allocates nothing.
+class Fours {
+ public:
+  void Add(const Four& four) { items_[size_++] = four; }
+  const Four* begin() const { return items_.data(); }
+  const Four* end() const { return items_.data() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Four& operator[](std::size_t index) const { return items_[index]; }
+
+ private:
+  std::array<Four, kWindowsOfFour> items_{};
+  std::size_t size_ = 0;
+};
+
+// Every window of four that holds four discs of one side, in scan order.
+Fours FindFours(const Board& board);
+
+}  // namespace zumeko

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "model/BoardText.h"
+#include "support/GameFixture.h"
+
+namespace zumeko {
+namespace {
+
+using namespace std::chrono_literals;
+
+using TickTest = testing::GameFixture;
+
+TEST_F(TickTest, TicksEveryFiveHundredMillisecondsAndOnlyJudgeWhileThePlayerIsToMove) {
+  Wait(1600ms);
+  EXPECT_EQ(screen_.NextTickDue(), 2000ms);
+  EXPECT_TRUE(screen_.Log().empty());
+  EXPECT_TRUE(state_.PlayerTurn);
+}
+
+TEST_F(TickTest, AUserClickOnAGreenMarkerMakesTheComputersMove) {
+  game_.PlayerColumnClick(3);
+  game_.ComputerColumnClick(5);
+  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_EQ(ToText(state_.Board), "........./........./........./........./........./..r.g....");
+  screen_.ClearLog();
+  Tick();
+  EXPECT_TRUE(screen_.Log().empty()) << "the computer has moved already";
+}
+
+TEST_F(TickTest, ATickDueDuringAMoveRunsWhenItEndsAndIsNotMadeUp) {
+  Wait(400ms);
+  game_.PlayerColumnClick(1);  // 800 ms, over the tick due at 500 ms
+  EXPECT_EQ(screen_.Now(), 1200ms);
+  EXPECT_EQ(screen_.NextTickDue(), 500ms);
+  Tick();
+  EXPECT_EQ(screen_.Now(), 1200ms);
+  EXPECT_EQ(screen_.NextTickDue(), 1700ms);
+}
+
+TEST_F(TickTest, ANewGameStartsAFreshPeriod) {
+  Wait(1300ms);
+  game_.SpeedButton1Click();
+  EXPECT_EQ(screen_.NextTickDue(), 1800ms);
+  EXPECT_TRUE(screen_.TimerEnabled());
+}
+
+TEST_F(TickTest, AfterTheComputersWinTheTicksOnlyJudge) {
+  SetUpBoard("........./........./........./........./r.r.r..../ggggr....");
+  Tick();
+  ASSERT_FALSE(state_.GameActive);
+  const Board board = state_.Board;
+  for (int tick = 0; tick < 4; ++tick) Tick();
+  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_EQ(state_.Board, board);
+}
+
+}  // namespace
+}  // namespace zumeko
