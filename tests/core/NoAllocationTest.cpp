@@ -1,0 +1,59 @@
+// Nothing is allocated while the game runs: every operator new of the
+// program is counted, and a whole played game must not add to the count.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "core/Game.h"
+#include "support/RecordingScreen.h"
+
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+
+namespace zumeko {
+namespace {
+
+TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
+  GameState state{};
+  testing::RecordingScreen screen;
+  screen.SetLogging(false);
+  Game game(state, screen);
+  const auto tick = [&] {
+    screen.AdvanceTo(screen.NextTickDue());
+    screen.TickDelivered();
+    game.Timer1Timer();
+  };
+
+  const std::size_t before = allocations;
+  game.FormCreate();
+  int games_won = 0;
+  for (int round = 0; round < 3; ++round) {
+    // The player tries the columns from the left; the computer answers at
+    // each tick, until one of them has four or the board is full.
+    for (int move = 0; move < 60 && state.GameActive; ++move) {
+      game.PlayerColumnClick(1 + move % kColumnCount);
+      tick();
+    }
+    for (int blink = 0; blink < 4; ++blink) tick();
+    if (!state.GameActive) ++games_won;
+    game.SpeedButton1Click();
+  }
+  const std::size_t during = allocations - before;
+
+  EXPECT_EQ(during, 0U);
+  EXPECT_GT(games_won, 0) << "the games should have been played to a four";
+}
+
+}  // namespace
+}  // namespace zumeko
