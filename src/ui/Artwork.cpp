@@ -168,10 +168,11 @@ void PaintBoard(QPainter& painter, QSizeF size) {
 
 void PaintIcon(QPainter& painter, QSizeF size) {
   const QSizeF disc = size * kIconDiscShare;
-  PaintDisc(painter, Inset(QRectF({0, 0}, disc), kEdgeMargin), kRedDisc);
-  PaintDisc(painter,
-            Inset(QRectF(QPointF(size.width() - disc.width(), size.height() - disc.height()), disc), kEdgeMargin),
-            kGreenDisc);
+  painter.save();
+  PaintStretchedDisc(painter, Artwork::RedDisc, disc);
+  painter.restore();
+  painter.translate(size.width() - disc.width(), size.height() - disc.height());
+  PaintStretchedDisc(painter, Artwork::GreenDisc, disc);
 }
 
 }  // namespace
