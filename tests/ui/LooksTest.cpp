@@ -71,11 +71,11 @@ TEST_F(LooksTest, HolesAreWhiteInABlueFrameAndLieWithinTheirDiscs) {
     for (int row = 1; row <= kRowCount; ++row) {
       const QPointF centre = CellCentre(column, row);
       EXPECT_EQ(At(image, centre), Hex(kBackgroundWhite)) << "hole " << column << row;
-      // Just beyond the edge of the disc that covers the hole, left, right,
-      // above and below, the frame is plain blue: no part of the hole shows
-      // around a disc.
-      const double beyond_x = kDiscWidth / 2.0 + 1.5;
-      const double beyond_y = kDiscHeight / 2.0 + 1.5;
+      // In the first pixels beyond the disc picture that covers the hole,
+      // left, right, above and below, the frame is plain blue: no part of
+      // the hole shows around a disc.
+      const double beyond_x = kDiscWidth / 2.0 + 0.5;
+      const double beyond_y = kDiscHeight / 2.0 + 0.5;
       for (const QPointF offset :
            {QPointF(-beyond_x, 0), QPointF(beyond_x, 0), QPointF(0, -beyond_y), QPointF(0, beyond_y)}) {
         EXPECT_EQ(At(image, centre + offset), Hex(kFrameBlue)) << "around hole " << column << row;

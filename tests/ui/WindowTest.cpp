@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -86,6 +87,25 @@ TEST_F(WindowTest, HasAnIconOfARedAndAGreenDisc) {
   EXPECT_EQ(icon.pixelColor(23, 23), kGreenFace);
   EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
   EXPECT_EQ(icon.pixelColor(31, 0).alpha(), 0);
+}
+
+// The font ships with the program, so the texts look the same on every
+// machine, whatever fonts it has.
+TEST_F(WindowTest, TextsUseTheShippedFontAtTheirSizes) {
+  struct Case {
+    Component component;
+    int pixels;
+    bool bold;
+  };
+  for (const Case& c :
+       {Case{Component::Banner(Side::Player), 24, true}, Case{Component::Banner(Side::Computer), 24, true},
+        Case{Component::ScoreLabel(Side::Player), 13, true}, Case{Component::ScoreLabel(Side::Computer), 13, true},
+        Case{Component::NewGameButton(), 11, false}}) {
+    const QFontInfo font(Find(c.component)->font());
+    EXPECT_EQ(font.family(), "Liberation Sans") << c.component.ObjectName();
+    EXPECT_EQ(font.pixelSize(), c.pixels) << c.component.ObjectName();
+    EXPECT_EQ(font.bold(), c.bold) << c.component.ObjectName();
+  }
 }
 
 TEST_F(WindowTest, AScoreLabelGrowsToTheRightWithItsText) {
