@@ -43,6 +43,8 @@ constexpr double kFrameCornerRadius = 10.0;
 constexpr double kFrameSideDepth = 3.0;  // the frame's right side, seen from the right
 constexpr double kHoleRadius = 15.0;     // inside the disc that covers it
 constexpr double kCrescentWidth = 3.0;
+static_assert(kHoleRadius + 1 <= kDiscWidth / 2.0 && kHoleRadius + 1 <= kDiscHeight / 2.0,
+              "a shown disc covers its hole with a pixel to spare");
 constexpr double kFootInset = 12.0;  // from the frame's side to the foot's outer top corner
 constexpr double kFootWidth = 26.0;  // at the frame
 constexpr double kFootHeel = 8.0;    // how far the inner side slopes inwards
@@ -133,7 +135,7 @@ void PaintBoard(QPainter& painter, QSizeF size) {
   painter.drawRoundedRect(frame, kFrameCornerRadius, kFrameCornerRadius);
 
   // The feet: from under the frame, their outer side sweeps down and out to
-  // the picture's bottom corner; their inner side drops straight down.
+  // the picture's bottom corner; their inner side drops, sloping inwards.
   const double top = frame.bottom() - kFrameCornerRadius;
   const double sole = size.height() - kFootSole;
   for (const bool left : {true, false}) {
