@@ -1,38 +1,69 @@
 #include "ui/Artwork.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include "model/Layout.h"
+#include "ui/Colours.h"
 
 namespace zumeko {
 namespace {
 
-// Each picture is designed at its natural size and stretched to its component.
+// Discs and markers are designed at these sizes and stretched to their
+// components; the board is drawn at its own size.
 constexpr QSizeF kDiscDesign{33, 34};
 constexpr QSizeF kMarkerDesign{37, 39};
 
-constexpr QColor kWhite{255, 255, 255};
-constexpr QColor kFrameBlue{0, 72, 255};
-constexpr QColor kHoleShadowBlue{0, 24, 150};
-
-constexpr QColor kRed{255, 0, 0};
-constexpr QColor kRedRing{128, 0, 0};
-constexpr QColor kRedMarkerEdge{217, 0, 0};
-constexpr QColor kGreen{0, 255, 0};
-constexpr QColor kGreenRing{0, 128, 0};
-constexpr QColor kGreenShade{0, 236, 0};
-constexpr QColor kGreenMarkerEdge{0, 234, 0};
+// Shapes stay half a pixel inside their picture, so that their smoothed edge
+// is not cut off.
+constexpr double kEdgeMargin = 0.5;
 
 constexpr double kRingInset = 4.0;
 constexpr double kRingWidth = 1.2;
-constexpr double kHoleRadius = 14.5;
-constexpr double kHoleShadowShift = 2.5;  // the crescent shows on the hole's left
+
+// The shaded disc is lit from the upper left: the face lies in shade except
+// for a circle shifted by this much towards the light.
+constexpr QPointF kLitShift{-3.0, -3.0};
+
+// A marker is the disc tilted back about the axis from its upper left to its
+// lower right: the face is foreshortened across that axis, and the disc's
+// edge shows beyond the face towards the upper right.
+constexpr double kTiltAxisAngle = 45.0;           // degrees clockwise from the x axis
+constexpr QPointF kMarkerFaceCentre{18.5, 23.5};  // over the column's discs
+constexpr double kMarkerFaceRadiusAlongAxis = 16.0;
+constexpr double kMarkerFaceRadiusAcrossAxis = 13.5;
+constexpr double kMarkerEdgeDepth = 4.5;
+
+// The board: a frame reaching this far beyond the outer holes' centres, the
+// holes, and two feet under the frame that reach out to the picture's sides.
+constexpr double kFrameMargin = 26.0;
+constexpr double kFrameCornerRadius = 10.0;
+constexpr double kFrameSideDepth = 3.0;  // the frame's right side, seen from the right
+constexpr double kHoleRadius = 15.0;     // inside the disc that covers it
+constexpr double kCrescentWidth = 3.0;
+static_assert(kHoleRadius + 1 <= kDiscWidth / 2.0 && kHoleRadius + 1 <= kDiscHeight / 2.0,
+              "a shown disc covers its hole with a pixel to spare");
+constexpr double kFootInset = 12.0;  // from the frame's side to the foot's outer top corner
+constexpr double kFootWidth = 26.0;  // at the frame
+constexpr double kFootHeel = 8.0;    // how far the inner side slopes inwards
+constexpr double kFootToe = 3.0;     // from the picture's side
+constexpr double kFootSole = 2.0;    // from the picture's bottom
+
+// The application icon: two overlapping discs, red above left, green below right.
+constexpr double kIconDiscShare = 0.64;
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 struct DiscColours {
   QColor face;
   QColor ring;
 };
+
+constexpr DiscColours kRedDisc{kRedFace, kRedRing};
+constexpr DiscColours kGreenDisc{kGreenFace, kGreenRing};
+
+QRectF Inset(const QRectF& rect, double by) { return rect.adjusted(by, by, -by, -by); }
 
 // A filled circle with a thin dark ring inset from its edge.
 void PaintDisc(QPainter& painter, const QRectF& bounds, DiscColours colours) {
@@ -41,77 +72,109 @@ void PaintDisc(QPainter& painter, const QRectF& bounds, DiscColours colours) {
   painter.drawEllipse(bounds);
   painter.setPen(QPen(colours.ring, kRingWidth));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(bounds.adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset));
+  painter.drawEllipse(Inset(bounds, kRingInset));
 }
 
 void PaintShadedGreenDisc(QPainter& painter, const QRectF& bounds) {
-  PaintDisc(painter, bounds, {kGreen, kGreenRing});
-  // The lower right half of the face lies in shade.
+  PaintDisc(painter, bounds, kGreenDisc);
+  // The shade stays clear of the ring, which it would otherwise lighten.
   QPainterPath face;
-  face.addEllipse(bounds.adjusted(kRingInset + 1, kRingInset + 1, -kRingInset - 1, -kRingInset - 1));
-  QPainterPath lower_right;
-  lower_right.moveTo(bounds.topRight());
-  lower_right.lineTo(bounds.bottomRight());
-  lower_right.lineTo(bounds.bottomLeft());
-  lower_right.closeSubpath();
+  face.addEllipse(Inset(bounds, kRingInset + kRingWidth));
+  QPainterPath lit;
+  lit.addEllipse(Inset(bounds, kRingInset + kRingWidth).translated(kLitShift));
   painter.setPen(Qt::NoPen);
   painter.setBrush(kGreenShade);
-  painter.drawPath(face.intersected(lower_right));
+  painter.drawPath(face.subtracted(lit));
 }
 
-// The disc seen slightly tilted: its darker edge shows along the upper right.
-void PaintMarker(QPainter& painter, DiscColours colours, QColor edge) {
-  const QRectF face{0.5, 4.5, 32.0, 34.0};
+void PaintStretchedDisc(QPainter& painter, Artwork artwork, QSizeF size) {
+  painter.scale(size.width() / kDiscDesign.width(), size.height() / kDiscDesign.height());
+  const QRectF bounds = Inset(QRectF({0, 0}, kDiscDesign), kEdgeMargin);
+  if (artwork == Artwork::ShadedGreenDisc) {
+    PaintShadedGreenDisc(painter, bounds);
+  } else {
+    PaintDisc(painter, bounds, artwork == Artwork::RedDisc ? kRedDisc : kGreenDisc);
+  }
+}
+
+void PaintMarker(QPainter& painter, QSizeF size, DiscColours colours, QColor edge) {
+  painter.scale(size.width() / kMarkerDesign.width(), size.height() / kMarkerDesign.height());
+  // Drawn in the disc's own axes: x along the tilt axis, y across it, the
+  // edge showing towards negative y.
+  painter.translate(kMarkerFaceCentre);
+  painter.rotate(kTiltAxisAngle);
+  const QRectF face{-kMarkerFaceRadiusAlongAxis, -kMarkerFaceRadiusAcrossAxis, 2 * kMarkerFaceRadiusAlongAxis,
+                    2 * kMarkerFaceRadiusAcrossAxis};
+  // The edge is the face swept back by the disc's depth.
+  QPainterPath side;
+  side.addEllipse(face.translated(0, -kMarkerEdgeDepth));
+  side.addRect(face.left(), -kMarkerEdgeDepth, face.width(), kMarkerEdgeDepth);
+  side.setFillRule(Qt::WindingFill);
   painter.setPen(Qt::NoPen);
   painter.setBrush(edge);
-  painter.drawEllipse(face.translated(4.0, -4.0));
+  painter.drawPath(side.simplified());
   PaintDisc(painter, face, colours);
 }
 
-void PaintBoard(QPainter& painter, QSize size) {
-  painter.fillRect(QRect({0, 0}, size), kWhite);
+void PaintBoard(QPainter& painter, QSizeF size) {
+  painter.fillRect(QRectF({0, 0}, size), kBackgroundWhite);
 
-  // Hole centres in the board's own coordinates: under the centre of each
-  // cell's disc pictures, so that a shown disc covers its hole.
-  const auto hole_x = [](int column) {
-    return kDiscLeft[static_cast<std::size_t>(column - 1)] + kDiscWidth / 2.0 - kBoardRect.left;
+  // Each hole lies under the centre of its cell's disc pictures, so that a
+  // shown disc covers it.
+  const auto hole_centre = [](int column, int row) {
+    const Rect disc = DiscRect(column, row);
+    return QPointF{disc.left - kBoardRect.left + disc.width / 2.0, disc.top - kBoardRect.top + disc.height / 2.0};
   };
-  const auto hole_y = [](int row) {
-    return kDiscTop[static_cast<std::size_t>(row - 1)] + kDiscHeight / 2.0 - kBoardRect.top;
-  };
+  const QRectF frame = QRectF(hole_centre(1, 1), hole_centre(kColumnCount, kRowCount))
+                           .adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
 
-  const double margin = 27.0;
-  const QRectF frame{hole_x(1) - margin, hole_y(1) - margin, hole_x(kColumnCount) - hole_x(1) + 2 * margin,
-                     hole_y(kRowCount) - hole_y(1) + 2 * margin};
   painter.setPen(Qt::NoPen);
+  painter.setBrush(kHoleCrescentBlue);
+  painter.drawRoundedRect(frame.translated(kFrameSideDepth, 0), kFrameCornerRadius, kFrameCornerRadius);
   painter.setBrush(kFrameBlue);
-  painter.drawRoundedRect(frame, 8, 8);
+  painter.drawRoundedRect(frame, kFrameCornerRadius, kFrameCornerRadius);
 
-  // Two feet under the frame, reaching out to the left and to the right.
-  const double foot_top = frame.bottom() - 2;
-  const double floor = size.height();
-  for (const double inner : {frame.left() + 70, frame.right() - 70}) {
-    const bool left = inner < frame.center().x();
-    const double outer = left ? 0.0 : size.width();
+  // The feet: from under the frame, their outer side sweeps down and out to
+  // the picture's bottom corner; their inner side drops, sloping inwards.
+  const double top = frame.bottom() - kFrameCornerRadius;
+  const double sole = size.height() - kFootSole;
+  for (const bool left : {true, false}) {
+    const double direction = left ? 1.0 : -1.0;  // from the picture's side inwards
+    const double side = left ? frame.left() : frame.right();
+    const double toe = left ? kFootToe : size.width() - kFootToe;
+    const double outer = side + direction * kFootInset;
+    const double inner = outer + direction * kFootWidth;
     QPainterPath foot;
-    foot.moveTo(inner, foot_top);
-    foot.lineTo(inner + (left ? 30 : -30), foot_top);
-    foot.lineTo(inner + (left ? 20 : -20), floor);
-    foot.lineTo(outer, floor);
-    foot.lineTo(outer + (left ? 12 : -12), floor - 12);
-    foot.closeSubpath();
+    foot.moveTo(outer, top);
+    foot.lineTo(inner, top);
+    foot.lineTo(inner + direction * kFootHeel, sole);
+    foot.lineTo(toe, sole);
+    foot.quadTo(outer, sole, outer, top);
     painter.drawPath(foot);
   }
 
+  // A hole shows the frame's depth as a darker crescent on its left.
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const QPointF centre{hole_x(column), hole_y(row)};
-      painter.setBrush(kHoleShadowBlue);
+      const QPointF centre = hole_centre(column, row);
+      painter.setBrush(kHoleCrescentBlue);
       painter.drawEllipse(centre, kHoleRadius, kHoleRadius);
-      painter.setBrush(kWhite);
-      painter.drawEllipse(centre + QPointF{kHoleShadowShift, 0}, kHoleRadius - 1, kHoleRadius);
+      // The opening touches the hole's right side and leaves the crescent
+      // widest on the left.
+      const double opening = kHoleRadius - kCrescentWidth / 2;
+      painter.setBrush(kBackgroundWhite);
+      painter.drawEllipse(centre + QPointF{kCrescentWidth / 2, 0}, opening, opening);
     }
   }
+}
+
+void PaintIcon(QPainter& painter, QSizeF size) {
+  const QSizeF disc = size * kIconDiscShare;
+  painter.save();
+  PaintStretchedDisc(painter, Artwork::RedDisc, disc);
+  painter.restore();
+  painter.translate(size.width() - disc.width(), size.height() - disc.height());
+  PaintStretchedDisc(painter, Artwork::GreenDisc, disc);
 }
 
 }  // namespace
@@ -125,29 +188,33 @@ void PaintArtwork(QPainter& painter, Artwork artwork, QSize size) {
       break;
     case Artwork::RedDisc:
     case Artwork::GreenDisc:
-    case Artwork::ShadedGreenDisc: {
-      painter.scale(size.width() / kDiscDesign.width(), size.height() / kDiscDesign.height());
-      const QRectF bounds{0.5, 0.5, kDiscDesign.width() - 1, kDiscDesign.height() - 1};
-      if (artwork == Artwork::RedDisc) {
-        PaintDisc(painter, bounds, {kRed, kRedRing});
-      } else if (artwork == Artwork::GreenDisc) {
-        PaintDisc(painter, bounds, {kGreen, kGreenRing});
-      } else {
-        PaintShadedGreenDisc(painter, bounds);
-      }
+    case Artwork::ShadedGreenDisc:
+      PaintStretchedDisc(painter, artwork, size);
       break;
-    }
     case Artwork::RedMarker:
+      PaintMarker(painter, size, kRedDisc, kRedMarkerEdge);
+      break;
     case Artwork::GreenMarker:
-      painter.scale(size.width() / kMarkerDesign.width(), size.height() / kMarkerDesign.height());
-      if (artwork == Artwork::RedMarker) {
-        PaintMarker(painter, {kRed, kRedRing}, kRedMarkerEdge);
-      } else {
-        PaintMarker(painter, {kGreen, kGreenRing}, kGreenMarkerEdge);
-      }
+      PaintMarker(painter, size, kGreenDisc, kGreenMarkerEdge);
+      break;
+    case Artwork::Icon:
+      PaintIcon(painter, size);
       break;
   }
   painter.restore();
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (const int side : kIconSizes) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    PaintArtwork(painter, Artwork::Icon, pixmap.size());
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 }  // namespace zumeko

@@ -8,6 +8,8 @@
 
 #include "core/Timing.h"
 #include "model/Layout.h"
+#include "ui/Artwork.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Picture.h"
 
@@ -20,30 +22,30 @@ const QString kComputerBannerText = QStringLiteral("IK WIN");
 const QString kNewGameText = QStringLiteral("Opnieuw");
 const QString kInitialScore = QStringLiteral("0");
 
-constexpr QColor kBackground{255, 255, 255};
-constexpr QColor kPlayerBannerColour{128, 0, 0};
-constexpr QColor kComputerBannerColour{0, 128, 0};
-
 // The shaded green disc stands in one cell of the board and in the
 // computer's score icon.
 constexpr Component kShadedDisc = Component::Disc(Side::Computer, 2, 6);
 
-// Silver face and black text; light red while the mouse is over it.
-const QString kNewGameStyle = QStringLiteral(
-    "QPushButton { background-color: rgb(192, 192, 192); color: black;"
-    " border: 1px solid rgb(128, 128, 128); padding: 0px; }"
-    "QPushButton:hover { background-color: rgb(255, 128, 128); }"
-    "QPushButton:pressed { border-color: black; }");
+// A flat button: silver face, black text, a thin grey border; light red
+// while the mouse is over it.
+QString NewGameStyle() {
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: %2; border: 1px solid %3; padding: 0px; }"
+             "QPushButton:hover { background-color: %4; }"
+             "QPushButton:pressed { border-color: %2; }")
+      .arg(kButtonFaceSilver.name(), kButtonText.name(), kButtonBorderGrey.name(), kButtonHoverRed.name());
+}
 
 Artwork DiscArtwork(Component disc) {
   if (disc.side() == Side::Player) return Artwork::RedDisc;
   return disc == kShadedDisc ? Artwork::ShadedGreenDisc : Artwork::GreenDisc;
 }
 
-QLabel* CreateLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
+QLabel* CreateLabel(const QString& text, const QFont& font, const QColor& colour, Qt::Alignment alignment,
+                    QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(font);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(alignment);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
@@ -55,12 +57,14 @@ QLabel* CreateLabel(const QString& text, const QFont& font, const QColor& colour
 TForm1::TForm1(GameState& state) : game_(state, screen_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
+  setWindowIcon(ApplicationIcon());
   // A fixed dialog frame: no resizing, no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
   QPalette background = palette();
-  background.setColor(QPalette::Window, kBackground);
+  background.setColor(QPalette::Window, kBackgroundWhite);
+  background.setColor(QPalette::WindowText, kWindowText);
   setPalette(background);
   setAutoFillBackground(true);
 
@@ -105,10 +109,12 @@ QWidget* TForm1::CreateComponent(Component component) {
       return marker;
     }
     case Component::Kind::Banner:
+      // Both banners are centred on the same point, whatever the font's widths.
       return CreateLabel(player ? kPlayerBannerText : kComputerBannerText, BannerFont(),
-                         player ? kPlayerBannerColour : kComputerBannerColour, this);
+                         player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter, this);
     case Component::Kind::ScoreLabel:
-      return CreateLabel(kInitialScore, ScoreFont(), palette().color(QPalette::WindowText), this);
+      // The label grows to the right with its text.
+      return CreateLabel(kInitialScore, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop, this);
     case Component::Kind::ScoreIcon:
       return new Picture(player ? Artwork::RedDisc : Artwork::ShadedGreenDisc, this);
     case Component::Kind::BoardPicture:
@@ -116,7 +122,7 @@ QWidget* TForm1::CreateComponent(Component component) {
     case Component::Kind::NewGameButton: {
       auto* button = new QPushButton(kNewGameText, this);
       button->setFont(ButtonFont());
-      button->setStyleSheet(kNewGameStyle);
+      button->setStyleSheet(NewGameStyle());
       button->setFocusPolicy(Qt::NoFocus);
       button->setAccessibleName(kNewGameText);
       connect(button, &QPushButton::clicked, this, [this] { Dispatch([](Game& game) { game.SpeedButton1Click(); }); });

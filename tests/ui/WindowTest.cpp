@@ -1,30 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
-#include <QWidget>
+#include <QTimer>
+#include <string>
 
-#include "model/GameState.h"
 #include "model/Layout.h"
-#include "ui/TForm1.h"
+#include "support/FormFixture.h"
+#include "ui/Colours.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko {
 namespace {
 
-class WindowTest : public ::testing::Test {
- protected:
-  WindowTest() { form_.show(); }
-
-  QWidget* Find(Component component) const {
-    auto* widget = form_.findChild<QWidget*>(QString::fromLatin1(component.ObjectName()));
-    EXPECT_NE(widget, nullptr) << component.ObjectName();
-    return widget;
-  }
-
-  bool Shown(Component component) const { return !Find(component)->isHidden(); }
-
-  GameState state_{};
-  TForm1 form_{state_};
-};
+using WindowTest = testing::FormFixture;
 
 TEST_F(WindowTest, StartsWithTheLayoutsComponentsAndState) {
   EXPECT_EQ(form_.objectName(), "Form1");
@@ -34,6 +28,103 @@ TEST_F(WindowTest, StartsWithTheLayoutsComponentsAndState) {
   }
   EXPECT_TRUE(state_.GameActive);
   EXPECT_TRUE(state_.PlayerTurn);
+}
+
+TEST_F(WindowTest, IsAFixedDialogFrameCentredOnTheDesktop) {
+  const QSize client(kClientWidth, kClientHeight);
+  EXPECT_EQ(form_.size(), client);
+  EXPECT_EQ(form_.minimumSize(), client);
+  EXPECT_EQ(form_.maximumSize(), client);
+
+  const Qt::WindowFlags flags = form_.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  const QPointF offset = QRectF(form_.geometry()).center() - QRectF(form_.screen()->availableGeometry()).center();
+  EXPECT_LE(offset.manhattanLength(), 1.0) << offset.x() << ", " << offset.y();
+}
+
+TEST_F(WindowTest, PlacesEveryComponentWhereTheLayoutSays) {
+  for (const Placement& placement : kLayout) {
+    const Rect& rect = placement.rect;
+    EXPECT_EQ(Find(placement.component)->geometry(), QRect(rect.left, rect.top, rect.width, rect.height))
+        << placement.component.ObjectName();
+  }
+}
+
+// Where components overlap, the later one in the layout is painted above:
+// "IK WIN" above "JIJ WINT", and the button above every picture.
+TEST_F(WindowTest, StacksTheComponentsInCreationOrder) {
+  std::string layout_order;
+  for (const Placement& placement : kLayout) layout_order += std::string(placement.component.ObjectName()) + ' ';
+  std::string window_order;
+  for (const QWidget* child : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    window_order += child->objectName().toStdString() + ' ';
+  }
+  EXPECT_EQ(window_order, layout_order);
+}
+
+TEST_F(WindowTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
+  for (const Side side : kSides) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      const QWidget* marker = Find(Component::Marker(side, column));
+      EXPECT_EQ(marker->cursor().shape(), Qt::PointingHandCursor) << marker->objectName().toStdString();
+      EXPECT_EQ(marker->accessibleName(), QStringLiteral("Kolom %1").arg(column));
+    }
+  }
+  EXPECT_EQ(Find(Component::NewGameButton())->accessibleName(), "Opnieuw");
+}
+
+TEST_F(WindowTest, HasAnIconOfARedAndAGreenDisc) {
+  const QImage icon = form_.windowIcon().pixmap(32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  // The red disc above left, the green one below right, nothing in the
+  // other corners.
+  EXPECT_EQ(icon.pixelColor(8, 8), kRedFace);
+  EXPECT_EQ(icon.pixelColor(23, 23), kGreenFace);
+  EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
+  EXPECT_EQ(icon.pixelColor(31, 0).alpha(), 0);
+}
+
+// The font ships with the program, so the texts look the same on every
+// machine, whatever fonts it has.
+TEST_F(WindowTest, TextsUseTheShippedFontAtTheirSizes) {
+  struct Case {
+    Component component;
+    int pixels;
+    bool bold;
+  };
+  for (const Case& c :
+       {Case{Component::Banner(Side::Player), 24, true}, Case{Component::Banner(Side::Computer), 24, true},
+        Case{Component::ScoreLabel(Side::Player), 13, true}, Case{Component::ScoreLabel(Side::Computer), 13, true},
+        Case{Component::NewGameButton(), 11, false}}) {
+    const QFontInfo font(Find(c.component)->font());
+    EXPECT_EQ(font.family(), "Liberation Sans") << c.component.ObjectName();
+    EXPECT_EQ(font.pixelSize(), c.pixels) << c.component.ObjectName();
+    EXPECT_EQ(font.bold(), c.bold) << c.component.ObjectName();
+  }
+}
+
+TEST_F(WindowTest, AScoreLabelGrowsToTheRightWithItsText) {
+  for (const Side side : kSides) {
+    const Component label = Component::ScoreLabel(side);
+    auto* widget = Find<QLabel>(label);
+    QTimer timer;
+    WindowScreen screen(timer);
+    screen.Adopt(label, widget);
+
+    screen.SetCaption(label, "1234567");
+
+    const Rect start = PlacementOf(label).rect;
+    EXPECT_EQ(widget->text(), "1234567");
+    EXPECT_EQ(widget->pos(), QPoint(start.left, start.top));
+    EXPECT_EQ(widget->height(), start.height);
+    const QRect text = TextArea(*widget);
+    EXPECT_TRUE(widget->contentsRect().contains(text)) << widget->width() << " for a text " << text.width() << " wide";
+  }
 }
 
 TEST_F(WindowTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {

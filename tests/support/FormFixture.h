@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "model/GameState.h"
+#include "ui/TForm1.h"
+
+namespace zumeko::testing {
+
+// The game's window, shown, right after start-up.
+class FormFixture : public ::testing::Test {
+ protected:
+  FormFixture() { form_.show(); }
+
+  // The window's component under its object name.
+  template <typename Widget = QWidget>
+  Widget* Find(Component component) const {
+    auto* widget = form_.findChild<Widget*>(QString::fromLatin1(component.ObjectName()));
+    EXPECT_NE(widget, nullptr) << component.ObjectName();
+    return widget;
+  }
+
+  bool Shown(Component component) const { return !Find(component)->isHidden(); }
+
+  // Where a label's text lies, in the label's own coordinates.
+  static QRect TextArea(const QLabel& label) {
+    return QFontMetrics(label.font())
+        .boundingRect(label.contentsRect(), static_cast<int>(label.alignment().toInt()), label.text());
+  }
+
+  GameState state_{};
+  TForm1 form_{state_};
+};
+
+}  // namespace zumeko::testing
