@@ -46,8 +46,7 @@ struct NoPlayCase {
   bool game_active;
 };
 
-class ComputerMoveWithoutAPlayTest : public testing::GameFixture,
-                                     public ::testing::WithParamInterface<NoPlayCase> {};
+class ComputerMoveWithoutAPlayTest : public testing::GameFixture, public ::testing::WithParamInterface<NoPlayCase> {};
 
 // Whether the handler refuses the chosen column or no column is chosen,
 // nothing else is tried: the board, the turn and the window stay as they
