@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "model/Board.h"
 
@@ -122,6 +123,13 @@ constexpr bool Passes(CellTest test, const BoardCells& cells, int index, bool la
   return false;
 }
 
+// The sum of the window from `anchor`, written out cell by cell rather than
+// left to the optimiser to unroll.
+template <int kCellStep, int... kCell>
+constexpr CellCode WindowSum(const BoardCells& cells, int anchor, std::integer_sequence<int, kCell...>) {
+  return (At(cells, anchor + kCell * kCellStep) + ...);
+}
+
 }  // namespace scan_detail
 
 // The column `kScan` plays on the board, or 0 when no window passes. The scan
@@ -137,8 +145,7 @@ constexpr int PlayedColumn(const BoardCells& cells) {
   for (int outer = kScan.outer.first; outer <= kScan.outer.last; ++outer) {
     for (int inner = kScan.inner.first; inner <= kScan.inner.last; ++inner) {
       const int anchor = kColumnsOutside ? IndexOf(outer, inner) : IndexOf(inner, outer);
-      CellCode sum = 0;
-      for (int cell = 0; cell < kWindow.length; ++cell) sum += At(cells, anchor + cell * kCellStep);
+      const CellCode sum = WindowSum<kCellStep>(cells, anchor, std::make_integer_sequence<int, kWindow.length>{});
       if (sum != kScan.sum) continue;
       for (int cell = 0; cell < kWindow.length; ++cell) {
         const int index = anchor + cell * kCellStep;
