@@ -1,7 +1,14 @@
 #include "core/Game.h"
 
+#include "opponent/ComputerChoice.h"
+
 namespace zumeko {
 
-void Game::ComputerMove() {}
+// The play is the last thing the call does: whether the handler accepts it or
+// refuses it (after a four), nothing else is tried until the next tick.
+void Game::ComputerMove() {
+  const int column = ChooseComputerColumn(state_.Board).column;
+  if (column != 0) ComputerColumnClick(column);
+}
 
 }  // namespace zumeko

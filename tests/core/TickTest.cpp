@@ -32,8 +32,10 @@ TEST_F(TickTest, ATickDueDuringAMoveRunsWhenItEndsAndIsNotMadeUp) {
   game_.PlayerColumnClick(1);  // 800 ms, over the tick due at 500 ms
   EXPECT_EQ(screen_.Now(), 1200ms);
   EXPECT_EQ(screen_.NextTickDue(), 500ms);
-  Tick();
-  EXPECT_EQ(screen_.Now(), 1200ms);
+  screen_.ClearLog();
+  Tick();  // the computer answers as soon as the move has ended
+  ASSERT_FALSE(screen_.Log().empty());
+  EXPECT_EQ(screen_.Log().front().substr(0, 5), "1200 ");
   EXPECT_EQ(screen_.NextTickDue(), 1700ms);
 }
 

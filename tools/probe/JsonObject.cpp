@@ -1,0 +1,57 @@
+#include "probe/JsonObject.h"
+
+#include <array>
+#include <charconv>
+
+namespace zumeko {
+namespace {
+
+void AppendString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (character == '"' || character == '\\') {
+      out += '\\';
+      out += character;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += character;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+void JsonObject::Key(std::string_view key) {
+  if (!first_) out_ += ", ";
+  first_ = false;
+  AppendString(out_, key);
+  out_ += ": ";
+}
+
+JsonObject& JsonObject::Field(std::string_view key, int value) {
+  Key(key);
+  std::array<char, 16> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out_.append(digits.data(), end);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, std::string_view value) {
+  Key(key);
+  AppendString(out_, value);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, std::nullopt_t) {
+  Key(key);
+  out_ += "null";
+  return *this;
+}
+
+}  // namespace zumeko

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zumeko {
+
+// Appends one JSON object to a string, a field at a time:
+//   JsonObject(line).Field("move", 4).Field("rule", "B2").Close();
+// gives {"move": 4, "rule": "B2"}.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+
+  JsonObject& Field(std::string_view key, int value);
+  JsonObject& Field(std::string_view key, std::string_view value);
+  JsonObject& Field(std::string_view key, std::nullopt_t);
+
+  // null when there is no value.
+  template <typename Value>
+  JsonObject& Field(std::string_view key, const std::optional<Value>& value) {
+    return value ? Field(key, *value) : Field(key, std::nullopt);
+  }
+
+  void Close() { out_ += '}'; }
+
+ private:
+  void Key(std::string_view key);
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+}  // namespace zumeko

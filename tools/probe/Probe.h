@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace zumeko {
+
+// Reads boards as text from `in`, one a line, and writes for each line one
+// JSON object on `out`: the column the computer plays on that board and the
+// rule that chose it, {"move": 4, "rule": "B2"}, or {"move": 0, "rule": null}
+// when it plays none. Blank lines and lines starting with '#' are skipped; a
+// trailing carriage return is ignored. A malformed line gives
+// {"error": "..."} in its place and a message naming its line on `errors`,
+// and the run goes on. Returns the exit status: 1 when any line was
+// malformed or the output could not be written, else 0.
+int RunProbe(std::istream& in, std::ostream& out, std::ostream& errors);
+
+}  // namespace zumeko
