@@ -20,13 +20,17 @@ inline constexpr CellCode kComputerDisc = 10;
 constexpr bool IsColumn(int column) { return column >= 1 && column <= kColumnCount; }
 constexpr bool IsRow(int row) { return row >= 1 && row <= kRowCount; }
 
-// The 9 x 6 grid of cell codes, stored in board order: column after column,
-// each column from row 1 (top) down to row 6 (bottom).
+// The 54 cell codes in board order: column after column, each column from
+// row 1 (top) down to row 6 (bottom).
+using BoardCells = std::array<CellCode, kCellCount>;
+
+// The 9 x 6 grid of cell codes, stored in board order.
 class Board {
  public:
   constexpr CellCode At(int column, int row) const { return cells_[IndexOf(column, row)]; }
   constexpr bool IsEmpty(int column, int row) const { return At(column, row) == kEmptyCell; }
   constexpr void Set(int column, int row, CellCode code) { cells_[IndexOf(column, row)] = code; }
+  constexpr const BoardCells& Cells() const { return cells_; }
 
   // Empties every cell, in board order.
   constexpr void Clear() {
@@ -41,7 +45,7 @@ class Board {
     return static_cast<std::size_t>((column - 1) * kRowCount + (row - 1));
   }
 
-  std::array<CellCode, kCellCount> cells_{};
+  BoardCells cells_{};
 };
 
 // The row in which a disc dropped into `column` comes to rest, or 0 when the

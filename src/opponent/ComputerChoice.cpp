@@ -94,7 +94,7 @@ ComputerChoice RunRuleList(const BoardCells& cells, std::index_sequence<kIndex..
 }  // namespace
 
 ComputerChoice ChooseComputerColumn(const Board& board) {
-  return RunRuleList(CellsOf(board), std::make_index_sequence<kRuleList.size()>{});
+  return RunRuleList(board.Cells(), std::make_index_sequence<kRuleList.size()>{});
 }
 
 }  // namespace zumeko

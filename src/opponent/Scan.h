@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/Board.h"
+#include "model/Window.h"
 
 namespace zumeko {
 
@@ -14,18 +15,18 @@ namespace zumeko {
 // in which order, the sum a window must have, and which of its cells may be
 // played. Every scan of the list runs through the same code (PlayedColumn).
 
-// A straight run of cells, listed from its anchor (its first cell).
-struct Window {
-  int column_step;
-  int row_step;
+// The windows a scan looks at: their direction from the anchor (the first
+// cell) and how many cells they hold.
+struct WindowShape {
+  Direction direction;
   int length;
 };
 
-constexpr Window Vertical(int length) { return {0, 1, length}; }    // from the top cell down
-constexpr Window Horizontal(int length) { return {1, 0, length}; }  // from the left cell rightwards
-constexpr Window DownLeft(int length) { return {-1, 1, length}; }   // from the upper right end
-constexpr Window DownRight(int length) { return {1, 1, length}; }   // from the upper left end
-inline constexpr Window kSingleCell{0, 0, 1};
+constexpr WindowShape Vertical(int length) { return {kDownward, length}; }
+constexpr WindowShape Horizontal(int length) { return {kRightward, length}; }
+constexpr WindowShape DownLeft(int length) { return {kDownLeft, length}; }
+constexpr WindowShape DownRight(int length) { return {kDownRight, length}; }
+inline constexpr WindowShape kSingleCell{{0, 0}, 1};
 
 // One of the two nested loops over the anchors; both count upwards.
 struct AnchorLoop {
@@ -50,7 +51,7 @@ enum class CellTest : std::uint8_t {
 
 struct Scan {
   CellCode sum;  // a window matches when its cells add up to exactly this
-  Window window;
+  WindowShape window;
   AnchorLoop outer;
   AnchorLoop inner;
   CellTest test;
@@ -61,15 +62,15 @@ struct Scan {
 // test must look along one column, whose column it then plays.
 constexpr bool StaysOnTheBoard(const Scan& scan) {
   if (scan.outer.axis == scan.inner.axis) return false;
-  if (scan.test == CellTest::None && scan.window.column_step != 0) return false;
+  if (scan.test == CellTest::None && scan.window.direction.column_step != 0) return false;
   const AnchorLoop& columns = scan.outer.axis == AnchorLoop::Axis::Column ? scan.outer : scan.inner;
   const AnchorLoop& rows = scan.outer.axis == AnchorLoop::Axis::Row ? scan.outer : scan.inner;
   if (columns.first > columns.last || rows.first > rows.last) return false;
   for (int anchor_column = columns.first; anchor_column <= columns.last; ++anchor_column) {
     for (int anchor_row = rows.first; anchor_row <= rows.last; ++anchor_row) {
       for (int cell = 0; cell < scan.window.length; ++cell) {
-        const int column = anchor_column + cell * scan.window.column_step;
-        const int row = anchor_row + cell * scan.window.row_step;
+        const int column = anchor_column + cell * scan.window.direction.column_step;
+        const int row = anchor_row + cell * scan.window.direction.row_step;
         if (!IsColumn(column) || !IsRow(row)) return false;
         const bool last = cell == scan.window.length - 1;
         const bool needs_support =
@@ -81,20 +82,8 @@ constexpr bool StaysOnTheBoard(const Scan& scan) {
   return true;
 }
 
-// The cells of a board in board order, column after column, each from the
-// top: the cells of a window lie a fixed distance apart, and the cell below
-// a cell is the next one.
-using BoardCells = std::array<CellCode, kCellCount>;
-
-constexpr BoardCells CellsOf(const Board& board) {
-  BoardCells cells{};
-  std::size_t index = 0;
-  for (int column = 1; column <= kColumnCount; ++column) {
-    for (int row = 1; row <= kRowCount; ++row) cells[index++] = board.At(column, row);
-  }
-  return cells;
-}
-
+// The scans walk the board's cells in board order, where the cells of a
+// window lie a fixed distance apart and the cell below a cell is the next one.
 namespace scan_detail {
 
 constexpr int IndexOf(int column, int row) { return (column - 1) * kRowCount + (row - 1); }
@@ -139,8 +128,8 @@ template <Scan kScan>
 constexpr int PlayedColumn(const BoardCells& cells) {
   using namespace scan_detail;
   static_assert(StaysOnTheBoard(kScan), "a scan reads only cells on the board");
-  constexpr Window kWindow = kScan.window;
-  constexpr int kCellStep = kWindow.column_step * kRowCount + kWindow.row_step;
+  constexpr WindowShape kWindow = kScan.window;
+  constexpr int kCellStep = kWindow.direction.column_step * kRowCount + kWindow.direction.row_step;
   constexpr bool kColumnsOutside = kScan.outer.axis == AnchorLoop::Axis::Column;
   for (int outer = kScan.outer.first; outer <= kScan.outer.last; ++outer) {
     for (int inner = kScan.inner.first; inner <= kScan.inner.last; ++inner) {
