@@ -30,11 +30,11 @@ TEST(ProbeTest, WritesOneLinePerPositionAndSkipsBlankLinesAndComments) {
       "   \n"
       "# the player has three in column 3: block it\n"
       "........./........./........./..r....../..r....../..rgg....\r\n"
-      "rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
+      "rrggrrggr/rrggrrggr/rrggrrggr/ggrrggrrg/rrggrrggr/rrggrrggr");
   EXPECT_EQ(run.out,
-            "{\"move\": 3, \"rule\": \"F2\"}\n"
-            "{\"move\": 3, \"rule\": \"B3\"}\n"
-            "{\"move\": 0, \"rule\": null}\n");
+            "{\"move\": 3, \"rule\": \"F2\", \"fours\": []}\n"
+            "{\"move\": 3, \"rule\": \"B3\", \"fours\": []}\n"
+            "{\"move\": 0, \"rule\": null, \"fours\": []}\n");
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.status, 0);
 }
@@ -50,15 +50,29 @@ TEST(ProbeTest, ReportsAMalformedLineInItsPlaceAndGoesOn) {
       "........./........./........./........./........./r........\n");
   EXPECT_EQ(run.out,
             "{\"error\": \"row 2 has 8 cells, expected 9\"}\n"
-            "{\"move\": 3, \"rule\": \"F2\"}\n"
+            "{\"move\": 3, \"rule\": \"F2\", \"fours\": []}\n"
             "{\"error\": \"row 6, column 9: '\\\"' is not '.', 'r' or 'g'\"}\n"
             "{\"error\": \"expected 6 rows separated by '/', found 5\"}\n"
-            "{\"move\": 2, \"rule\": \"F2\"}\n");
+            "{\"move\": 2, \"rule\": \"F2\", \"fours\": []}\n");
   EXPECT_EQ(run.errors,
             "zumeko-probe: line 2: row 2 has 8 cells, expected 9\n"
             "zumeko-probe: line 4: row 6, column 9: '\"' is not '.', 'r' or 'g'\n"
             "zumeko-probe: line 6: expected 6 rows separated by '/', found 5\n");
   EXPECT_EQ(run.status, 1);
+}
+
+TEST(ProbeTest, ListsTheFoursInTheRefereesOrder) {
+  const ProbeRun run = Probe(
+      "........./........./g......../g......../g......../grrrr....\n"
+      "........./........./........./........./........./rrrrrg...\n");
+  EXPECT_EQ(run.out,
+            "{\"move\": 1, \"rule\": \"A1\", \"fours\": ["
+            "{\"side\": \"player\", \"pass\": 3, \"anchor\": [2, 6]}, "
+            "{\"side\": \"computer\", \"pass\": 4, \"anchor\": [1, 3]}]}\n"
+            "{\"move\": 7, \"rule\": \"E2\", \"fours\": ["
+            "{\"side\": \"player\", \"pass\": 3, \"anchor\": [1, 6]}, "
+            "{\"side\": \"player\", \"pass\": 3, \"anchor\": [2, 6]}]}\n");
+  EXPECT_EQ(run.status, 0);
 }
 
 TEST(ProbeTest, EscapesBackslashesInMessages) {

@@ -25,6 +25,12 @@ void AppendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void AppendInt(std::string& out, int value) {
+  std::array<char, 16> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), end);
+}
+
 }  // namespace
 
 void JsonObject::Key(std::string_view key) {
@@ -36,9 +42,18 @@ void JsonObject::Key(std::string_view key) {
 
 JsonObject& JsonObject::Field(std::string_view key, int value) {
   Key(key);
-  std::array<char, 16> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  out_.append(digits.data(), end);
+  AppendInt(out_, value);
+  return *this;
+}
+
+JsonObject& JsonObject::Field(std::string_view key, std::initializer_list<int> values) {
+  Key(key);
+  out_ += '[';
+  for (const int* value = values.begin(); value != values.end(); ++value) {
+    if (value != values.begin()) out_ += ", ";
+    AppendInt(out_, *value);
+  }
+  out_ += ']';
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,25 @@ class JsonObject {
   template <typename Value>
   JsonObject& Field(std::string_view key, const std::optional<Value>& value) {
     return value ? Field(key, *value) : Field(key, std::nullopt);
+  }
+
+  JsonObject& Field(std::string_view key, std::initializer_list<int> values);
+
+  // An array of objects, one per item, each written by `write(object, item)`.
+  template <typename Items, typename Write>
+  JsonObject& Field(std::string_view key, const Items& items, Write write) {
+    Key(key);
+    out_ += '[';
+    bool first = true;
+    for (const auto& item : items) {
+      if (!first) out_ += ", ";
+      first = false;
+      JsonObject object(out_);
+      write(object, item);
+      object.Close();
+    }
+    out_ += ']';
+    return *this;
   }
 
   void Close() { out_ += '}'; }

@@ -9,6 +9,7 @@
 
 #include "model/BoardText.h"
 #include "opponent/ComputerChoice.h"
+#include "referee/Fours.h"
 #include "probe/JsonObject.h"
 
 namespace zumeko {
@@ -26,6 +27,12 @@ void WriteReport(std::string& line, const Board& board) {
   JsonObject(line)
       .Field("move", choice.column)
       .Field("rule", choice.column != 0 ? std::optional(choice.rule) : std::nullopt)
+      .Field("fours", FindFours(board),
+             [](JsonObject& object, const Four& four) {
+               object.Field("side", four.side == Side::Player ? "player" : "computer")
+                   .Field("pass", four.pass)
+                   .Field("anchor", {four.window.column, four.window.row});
+             })
       .Close();
 }
 
