@@ -42,7 +42,7 @@ TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
     // The player tries the columns from the left; the computer answers at
     // each tick, until one of them has four or the board is full.
     for (int move = 0; move < 60 && state.GameActive; ++move) {
-      game.PlayerColumnClick(1 + move % kColumnCount);
+      if (state.PlayerTurn) game.PlayerColumnClick(1 + move % kColumnCount);
       tick();
     }
     for (int blink = 0; blink < 4; ++blink) tick();
