@@ -52,7 +52,7 @@ class Fours {
   const Four& operator[](std::size_t index) const { return items_[index]; }
 
  private:
-  std::array<Four, kWindowsOfFour> items_{};
+  std::array<Four, kWindowsOfFour> items_;  // only the first size_ are set
   std::size_t size_ = 0;
 };
 
