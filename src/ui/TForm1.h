@@ -28,7 +28,7 @@ class TForm1 final : public QWidget {
     handler(game_);
   }
 
-  QTimer Timer1;
+  QTimer Timer1{this};  // a child, so that it can be found by name
   WindowScreen screen_{Timer1};
   Game game_;
 };
