@@ -77,8 +77,7 @@ TEST_F(RepaintTest, ABlinkingLineRepaintsOnlyItsDiscs) {
   NextTick();
   ASSERT_FALSE(recorder.paints.empty());
   for (const PaintRecorder::Paint& paint : recorder.paints) {
-    EXPECT_TRUE(line.contains(paint.region.boundingRect()))
-        << paint.widget.toStdString() << " painted outside the line";
+    EXPECT_TRUE(paint.region.subtracted(line).isEmpty()) << paint.widget.toStdString() << " painted outside the line";
   }
 }
 
