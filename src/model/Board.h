@@ -42,7 +42,7 @@ class Board {
  private:
   static constexpr std::size_t IndexOf(int column, int row) {
     assert(IsColumn(column) && IsRow(row));
-    return static_cast<std::size_t>((column - 1) * kRowCount + (row - 1));
+    return static_cast<std::size_t>(column - 1) * std::size_t{kRowCount} + static_cast<std::size_t>(row - 1);
   }
 
   BoardCells cells_{};

@@ -1,0 +1,28 @@
+# The style checks, run by CI:
+#   cmake --build --preset test --target check-format   clang-format, changes nothing
+#   cmake --build --preset test --target lint           clang-tidy, after a build
+# Both take the project's own sources, not what the build generates.
+file(GLOB_RECURSE zumeko_style_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+  ${PROJECT_SOURCE_DIR}/tools/*.cpp ${PROJECT_SOURCE_DIR}/tools/*.h
+  ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
+  ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.h)
+
+find_program(ZUMEKO_CLANG_FORMAT clang-format)
+if(ZUMEKO_CLANG_FORMAT)
+  add_custom_target(check-format
+    COMMAND ${ZUMEKO_CLANG_FORMAT} --dry-run --Werror ${zumeko_style_sources}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking the format of the sources"
+    VERBATIM)
+endif()
+
+find_program(ZUMEKO_RUN_CLANG_TIDY run-clang-tidy)
+if(ZUMEKO_RUN_CLANG_TIDY)
+  add_custom_target(lint
+    COMMAND ${ZUMEKO_RUN_CLANG_TIDY} -quiet -p ${PROJECT_BINARY_DIR}
+      "^${PROJECT_SOURCE_DIR}/(src|tools|tests|bench)/.*\\.cpp$"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Linting the sources"
+    VERBATIM)
+endif()
