@@ -1,8 +1,8 @@
 # Installs the build in BUILD_DIR under a scratch root in WORK_DIR, as a
 # package would, and checks what a desktop sees there: exactly the expected
-# files, a desktop entry and AppStream data that their validators accept, the
-# version in the AppStream release, and each icon at its size. The scratch
-# root is removed afterwards, whatever the outcome.
+# files, a desktop entry and AppStream data that the desktops' validators
+# accept, the version in the AppStream release, and each icon at its size.
+# The scratch root is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=...
 #         -P InstalledTree.cmake
@@ -65,11 +65,12 @@ else()
     endif()
   endif()
   if(EXISTS ${metainfo})
-    # It fails on warnings itself.
-    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
+    # The metainfo as `validate` checks it, and also against the desktop
+    # entry and icon beside it; warnings fail too.
+    execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${root}
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
-      Fail("appstreamcli validate --no-net ${metainfo}: status ${status}\n${output}")
+      Fail("appstreamcli validate-tree --no-net ${root}: status ${status}\n${output}")
     endif()
     file(READ ${metainfo} text)
     string(FIND "${text}" "<release version=\"${VERSION}\"" at)
