@@ -1,0 +1,97 @@
+# Installs the build in BUILD_DIR under a scratch root in WORK_DIR, as a
+# package would, and checks what a desktop sees there: exactly the expected
+# files, a desktop entry and AppStream data that the desktops' validators
+# accept, the version in the AppStream release, and each icon at its size.
+# The scratch root is removed afterwards, whatever the outcome.
+#
+#   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=...
+#         -P InstalledTree.cmake
+
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(root ${WORK_DIR}/root)
+set(prefix ${root}/usr)
+set(desktop_entry ${prefix}/share/applications/zumeko.desktop)
+set(metainfo ${prefix}/share/metainfo/nl.zumeko.zumeko.metainfo.xml)
+
+set(expected
+  usr/bin/zumeko
+  usr/share/applications/zumeko.desktop
+  usr/share/doc/zumeko/LiberationSans-LICENCE
+  usr/share/metainfo/nl.zumeko.zumeko.metainfo.xml)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/zumeko.png)
+endforeach()
+
+set(failures)
+function(Fail message)
+  set(failures ${failures} "${message}" PARENT_SCOPE)
+endfunction()
+
+# The width and height from a PNG's header chunk, or nothing if it is not one.
+function(PngSize file out)
+  set(${out} "" PARENT_SCOPE)
+  file(READ ${file} header LIMIT 24 HEX)
+  if(header MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
+    math(EXPR width "0x${CMAKE_MATCH_1}")
+    math(EXPR height "0x${CMAKE_MATCH_2}")
+    set(${out} "${width}x${height}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  Fail("cmake --install failed:\n${output}")
+else()
+  file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${installed})
+  set(unexpected ${installed})
+  list(REMOVE_ITEM unexpected ${expected})
+  if(missing)
+    Fail("not installed: ${missing}")
+  endif()
+  if(unexpected)
+    Fail("installed but not expected: ${unexpected}")
+  endif()
+
+  if(EXISTS ${desktop_entry})
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_entry}
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # It lets warnings pass, so it must have nothing to say.
+    if(NOT status EQUAL 0 OR output)
+      Fail("desktop-file-validate ${desktop_entry}: status ${status}\n${output}")
+    endif()
+  endif()
+  if(EXISTS ${metainfo})
+    # The metainfo as `validate` checks it, and also against the desktop
+    # entry and icon beside it; warnings fail too.
+    execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${root}
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      Fail("appstreamcli validate-tree --no-net ${root}: status ${status}\n${output}")
+    endif()
+    file(READ ${metainfo} text)
+    string(FIND "${text}" "<release version=\"${VERSION}\"" at)
+    if(at EQUAL -1)
+      Fail("${metainfo} has no release of version ${VERSION}")
+    endif()
+  endif()
+
+  foreach(size IN LISTS icon_sizes)
+    set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/zumeko.png)
+    if(EXISTS ${icon})
+      PngSize(${icon} actual)
+      if(NOT actual STREQUAL "${size}x${size}")
+        Fail("${icon} is '${actual}', not a ${size}x${size} PNG")
+      endif()
+    endif()
+  endforeach()
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+
+if(failures)
+  list(JOIN failures "\n" report)
+  message(FATAL_ERROR "${report}")
+endif()
