@@ -1,6 +1,7 @@
 #include "ui/Artwork.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -53,7 +54,6 @@ constexpr double kFootSole = 2.0;    // from the picture's bottom
 
 // The application icon: two overlapping discs, red above left, green below right.
 constexpr double kIconDiscShare = 0.64;
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 struct DiscColours {
   QColor face;
@@ -204,17 +204,32 @@ void PaintArtwork(QPainter& painter, Artwork artwork, QSize size) {
   painter.restore();
 }
 
-QIcon ApplicationIcon() {
-  QIcon icon;
-  for (const int side : kIconSizes) {
-    QPixmap pixmap(side, side);
+namespace {
+
+// Paints the icon when it is asked for, at the size asked for: nothing is
+// drawn at start-up that the desktop does not show.
+class IconEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    painter->save();
+    painter->translate(rect.topLeft());
+    PaintArtwork(*painter, Artwork::Icon, rect.size());
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    PaintArtwork(painter, Artwork::Icon, pixmap.size());
-    painter.end();
-    icon.addPixmap(pixmap);
+    paint(&painter, pixmap.rect(), mode, state);
+    return pixmap;
   }
-  return icon;
-}
+
+  QIconEngine* clone() const override { return new IconEngine; }
+};
+
+}  // namespace
+
+QIcon ApplicationIcon() { return QIcon(new IconEngine); }
 
 }  // namespace zumeko
