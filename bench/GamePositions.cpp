@@ -12,12 +12,14 @@ namespace {
 constexpr int kGameCount = 400;
 constexpr std::mt19937::result_type kSeed = 2024;
 
-bool Drop(Board& board, int column, Side side) {
-  const int row = FindDropRow(board, column);
-  if (row == 0) return false;
-  board.Set(column, row, DiscCode(side));
+bool FullBoard(const Board& board) {
+  for (int column = 1; column <= kColumnCount; ++column) {
+    if (board.IsEmpty(column, 1)) return false;
+  }
   return true;
 }
+
+void Drop(Board& board, int column, Side side) { board.Set(column, FindDropRow(board, column), DiscCode(side)); }
 
 }  // namespace
 
@@ -27,14 +29,15 @@ std::vector<Board> GamePositions() {
   std::vector<Board> positions;
   for (int game = 0; game < kGameCount; ++game) {
     Board board;
-    while (FindFours(board).empty()) {
+    while (FindFours(board).empty() && !FullBoard(board)) {
       int column = any_column(random);
-      for (int tries = 0; tries < kColumnCount && !board.IsEmpty(column, 1); ++tries) column = column % kColumnCount + 1;
-      if (!Drop(board, column, Side::Player)) break;  // the board is full
+      while (!board.IsEmpty(column, 1)) column = column % kColumnCount + 1;  // the next column with room
+      Drop(board, column, Side::Player);
       positions.push_back(board);
       if (!FindFours(board).empty()) break;
       const int answer = ChooseComputerColumn(board).column;
-      if (answer == 0 || !Drop(board, answer, Side::Computer)) break;
+      if (answer == 0) break;
+      Drop(board, answer, Side::Computer);
       positions.push_back(board);
     }
   }

@@ -40,8 +40,8 @@ void WholeGame(benchmark::State& state) {
   }
   state.counters["player_clicks_per_game"] =
       benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
-  state.counters["virtual_seconds_per_game"] = benchmark::Counter(
-      static_cast<double>(screen.Now().count()) / 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["virtual_seconds_per_game"] =
+      benchmark::Counter(static_cast<double>(screen.Now().count()) / 1000.0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeGame);
 

@@ -72,7 +72,9 @@ void Game::SpeedButton1Click() {
     }
   }
   SetMarkersVisible(Side::Player, true);
-  for (int column = 2; column <= kColumnCount; ++column) screen_.SetVisible(Component::Marker(Side::Computer, column), false);
+  for (int column = 2; column <= kColumnCount; ++column) {
+    screen_.SetVisible(Component::Marker(Side::Computer, column), false);
+  }
   screen_.SetVisible(Component::Marker(Side::Computer, 1), false);
   screen_.SetVisible(Component::Banner(Side::Player), false);
   screen_.SetVisible(Component::Banner(Side::Computer), false);

@@ -73,8 +73,8 @@ ParsedBoard ParseBoard(std::string_view text) {
       const char character = cells[static_cast<std::size_t>(column - 1)];
       const std::optional<CellCode> code = CodeOf(character);
       if (!code) {
-        parsed.error = "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " +
-                       Quoted(character) + " is not '.', 'r' or 'g'";
+        parsed.error = "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + Quoted(character) +
+                       " is not '.', 'r' or 'g'";
         return parsed;
       }
       parsed.board.Set(column, row, *code);

@@ -70,26 +70,25 @@ TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ColumnMoveTest,
-    ::testing::Values(
-        MoveCase{"PlayerIntoEmptyColumn", Side::Player, 4, kEmptyBoard, true, 6},
-        MoveCase{"PlayerOntoThreeDiscs", Side::Player, 1, "........./........./........./r......../g......../r........",
-                 true, 3},
-        MoveCase{"PlayerSixthDisc", Side::Player, 9, "........./........r/........g/........r/........g/........r",
-                 true, 1},
-        MoveCase{"PlayerSeventhDisc", Side::Player, 9, "........g/........r/........g/........r/........g/........r",
-                 true, 0},
-        MoveCase{"PlayerAfterAFour", Side::Player, 5, "........./........./........./........./........./rrrr.....",
-                 false, 0},
-        MoveCase{"ComputerIntoEmptyColumn", Side::Computer, 1, "........./........./........./........./........./...r.....",
-                 true, 6},
-        MoveCase{"ComputerOntoADisc", Side::Computer, 4, "........./........./........./........./........./...r.....",
-                 true, 5},
-        MoveCase{"ComputerIntoFullColumn", Side::Computer, 2, "gr......./rg......./gr......./rg......./gr......./rg.......",
-                 true, 0},
-        MoveCase{"ComputerAfterAFour", Side::Computer, 6, "........./........./........./........./........./rrrr.....",
-                 false, 0},
-        MoveCase{"PlayerOnAFullBoard", Side::Player, 5, "rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg",
-                 true, 0}),
+    ::testing::Values(MoveCase{"PlayerIntoEmptyColumn", Side::Player, 4, kEmptyBoard, true, 6},
+                      MoveCase{"PlayerOntoThreeDiscs", Side::Player, 1,
+                               "........./........./........./r......../g......../r........", true, 3},
+                      MoveCase{"PlayerSixthDisc", Side::Player, 9,
+                               "........./........r/........g/........r/........g/........r", true, 1},
+                      MoveCase{"PlayerSeventhDisc", Side::Player, 9,
+                               "........g/........r/........g/........r/........g/........r", true, 0},
+                      MoveCase{"PlayerAfterAFour", Side::Player, 5,
+                               "........./........./........./........./........./rrrr.....", false, 0},
+                      MoveCase{"ComputerIntoEmptyColumn", Side::Computer, 1,
+                               "........./........./........./........./........./...r.....", true, 6},
+                      MoveCase{"ComputerOntoADisc", Side::Computer, 4,
+                               "........./........./........./........./........./...r.....", true, 5},
+                      MoveCase{"ComputerIntoFullColumn", Side::Computer, 2,
+                               "gr......./rg......./gr......./rg......./gr......./rg.......", true, 0},
+                      MoveCase{"ComputerAfterAFour", Side::Computer, 6,
+                               "........./........./........./........./........./rrrr.....", false, 0},
+                      MoveCase{"PlayerOnAFullBoard", Side::Player, 5,
+                               "rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg", true, 0}),
     testing::CaseName{});
 
 using DropDiscTest = testing::GameFixture;
@@ -120,10 +119,9 @@ TEST_F(DropDiscTest, IntoRowOneShowsTheDiscWithoutFurtherWaits) {
 TEST_F(DropDiscTest, IntoRowThreeMovesTheDiscDownRowByRow) {
   SetUpBoard("........./........./........./...r...../...g...../...r.....");
   game_.PlayerColumnClick(4);
-  const std::vector<std::string> expected = {
-      "0 hide Image25",  "50 refresh Image25", "50 show r41",      "50 refresh r41",
-      "150 hide r41",    "150 refresh r41",    "200 show r42",     "200 refresh r42",
-      "300 hide r42",    "300 refresh r42",    "350 show r43",     "350 refresh r43"};
+  const std::vector<std::string> expected = {"0 hide Image25", "50 refresh Image25", "50 show r41",  "50 refresh r41",
+                                             "150 hide r41",   "150 refresh r41",    "200 show r42", "200 refresh r42",
+                                             "300 hide r42",   "300 refresh r42",    "350 show r43", "350 refresh r43"};
   std::vector<std::string> with_handover = expected;
   Append(with_handover, MarkerLines(350, "show", Side::Computer));
   Append(with_handover, MarkerLines(350, "hide", Side::Player));

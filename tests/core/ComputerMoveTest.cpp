@@ -29,16 +29,16 @@ TEST_P(ComputerMovePlayTest, DropsOneDiscIntoTheChosenColumn) {
   EXPECT_TRUE(state_.PlayerTurn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, ComputerMovePlayTest,
-    ::testing::Values(
-        // F2: the pair of cells left of the player's first disc.
-        PlayCase{"AnswersTheFirstDisc", "........./........./........./........./........./...r.....", 3, 6},
-        // Columns 1 to 8 full and nothing to complete or block: the last
-        // resort goes on to column 9 instead of leaving the game waiting.
-        PlayCase{"GoesOnOnceColumnsOneToSixAreFull", "rgrrggrg./grggrgrr./rggrrggg./grrggrrr./gggrrrgr./rggrgrgrr", 9,
-                 5}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Moves, ComputerMovePlayTest,
+                         ::testing::Values(
+                             // F2: the pair of cells left of the player's first disc.
+                             PlayCase{"AnswersTheFirstDisc",
+                                      "........./........./........./........./........./...r.....", 3, 6},
+                             // Columns 1 to 8 full and nothing to complete or block: the last
+                             // resort goes on to column 9 instead of leaving the game waiting.
+                             PlayCase{"GoesOnOnceColumnsOneToSixAreFull",
+                                      "rgrrggrg./grggrgrr./rggrrggg./grrggrrr./gggrrrgr./rggrgrgrr", 9, 5}),
+                         testing::CaseName{});
 
 struct NoPlayCase {
   const char* name;

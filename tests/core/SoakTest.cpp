@@ -130,9 +130,8 @@ class SoakRun {
     const int computer_gain = ended_now && state_.ComputerWon ? 1 : 0;
     if (state_.PlayerScore != before.PlayerScore + player_gain ||
         state_.ComputerScore != before.ComputerScore + computer_gain) {
-      return "the scores went from " + std::to_string(before.PlayerScore) + ":" +
-             std::to_string(before.ComputerScore) + " to " + std::to_string(state_.PlayerScore) + ":" +
-             std::to_string(state_.ComputerScore);
+      return "the scores went from " + std::to_string(before.PlayerScore) + ":" + std::to_string(before.ComputerScore) +
+             " to " + std::to_string(state_.PlayerScore) + ":" + std::to_string(state_.ComputerScore);
     }
     return std::nullopt;
   }

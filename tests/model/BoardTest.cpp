@@ -25,13 +25,12 @@ TEST_P(FindDropRowTest, GivesTheLastEmptyRow) {
   EXPECT_EQ(FindDropRow(board, 1), GetParam().drop_row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, FindDropRowTest,
-    ::testing::Values(DropCase{"Empty", "......", 6}, DropCase{"ThreeDiscs", "...rrr", 3},
-                      DropCase{"FiveDiscs", ".rrrrr", 1}, DropCase{"Full", "rrrrrr", 0},
-                      // No game reaches it; the lowest gap wins, not the first one under the top.
-                      DropCase{"GapsInRowsOneAndFive", ".rrr.r", 5}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Columns, FindDropRowTest,
+                         ::testing::Values(DropCase{"Empty", "......", 6}, DropCase{"ThreeDiscs", "...rrr", 3},
+                                           DropCase{"FiveDiscs", ".rrrrr", 1}, DropCase{"Full", "rrrrrr", 0},
+                                           // No game reaches it; the lowest gap wins, not the first one under the top.
+                                           DropCase{"GapsInRowsOneAndFive", ".rrr.r", 5}),
+                         testing::CaseName{});
 
 TEST(FindDropRowTest, LooksAtItsOwnColumnOnly) {
   const ParsedBoard parsed = ParseBoard("rrrrrrrrr/rrrrrrrrr/rrrrrrrrr/r.rrrrrrr/r.rrrrrrr/r.rrrrrrr");

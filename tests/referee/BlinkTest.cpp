@@ -17,8 +17,8 @@ using testing::Named;
 struct BlinkCase {
   const char* name;
   const char* board;
-  const char* watched;              // object names, space separated; "|" only groups them for the reader
-  std::vector<const char*> ticks;   // per tick: 'o' shown, '-' hidden, for each watched picture
+  const char* watched;             // object names, space separated; "|" only groups them for the reader
+  std::vector<const char*> ticks;  // per tick: 'o' shown, '-' hidden, for each watched picture
 };
 
 class BlinkTest : public testing::GameFixture, public ::testing::WithParamInterface<BlinkCase> {
@@ -39,30 +39,37 @@ TEST_P(BlinkTest, TogglesTheLinesAtEveryTick) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BlinkTest,
-    ::testing::Values(
-        BlinkCase{"OneLine", "........./........./........./........./........./rrrr.....",
-                  "r16 r26 r36 r46", {"----", "oooo", "----", "oooo"}},
-        // The second window's first disc has just been hidden by the first:
-        // the end disc blinks against the other four.
-        BlinkCase{"FiveInARow", "........./........./........./........./........./rrrrr....",
-                  "r16 | r26 r36 r46 r56", {"-|oooo", "o|----", "-|oooo", "o|----"}},
-        // The diagonal comes first and leaves the row's first disc alone: seven
-        // discs blink together.
-        BlinkCase{"DiagonalAndRowSharingTheirEnd",
-                  "........./........./r......../.r......./..r....../rrrr.....",
-                  "r13 r24 r35 r46 r16 r26 r36", {"-------", "ooooooo", "-------"}},
-        BlinkCase{"FiveOnADownLeftDiagonal", "....g..../...g...../..g....../.g......./g......../.........",
-                  "g51 g42 g33 g24 g15", {"-----", "ooooo", "-----"}},
-        // The row changes the column's top disc just before the column is seen.
-        BlinkCase{"AcrossAndDownThroughOneDisc",
-                  "........./........./rrrr...../...r...../...r...../...r.....",
-                  "r13 r23 r33 | r43 r44 r45 r46", {"---|oooo", "ooo|----", "---|oooo"}},
-        BlinkCase{"DiagonalAndRowThroughOneDisc",
-                  "........./........./......r../.....r.../....r..../...rrrr..",
-                  "r73 r64 r55 | r46 r56 r66 r76", {"---|oooo", "ooo|----", "---|oooo"}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Lines, BlinkTest,
+                         ::testing::Values(BlinkCase{"OneLine",
+                                                     "........./........./........./........./........./rrrr.....",
+                                                     "r16 r26 r36 r46",
+                                                     {"----", "oooo", "----", "oooo"}},
+                                           // The second window's first disc has just been hidden by the first:
+                                           // the end disc blinks against the other four.
+                                           BlinkCase{"FiveInARow",
+                                                     "........./........./........./........./........./rrrrr....",
+                                                     "r16 | r26 r36 r46 r56",
+                                                     {"-|oooo", "o|----", "-|oooo", "o|----"}},
+                                           // The diagonal comes first and leaves the row's first disc alone: seven
+                                           // discs blink together.
+                                           BlinkCase{"DiagonalAndRowSharingTheirEnd",
+                                                     "........./........./r......../.r......./..r....../rrrr.....",
+                                                     "r13 r24 r35 r46 r16 r26 r36",
+                                                     {"-------", "ooooooo", "-------"}},
+                                           BlinkCase{"FiveOnADownLeftDiagonal",
+                                                     "....g..../...g...../..g....../.g......./g......../.........",
+                                                     "g51 g42 g33 g24 g15",
+                                                     {"-----", "ooooo", "-----"}},
+                                           // The row changes the column's top disc just before the column is seen.
+                                           BlinkCase{"AcrossAndDownThroughOneDisc",
+                                                     "........./........./rrrr...../...r...../...r...../...r.....",
+                                                     "r13 r23 r33 | r43 r44 r45 r46",
+                                                     {"---|oooo", "ooo|----", "---|oooo"}},
+                                           BlinkCase{"DiagonalAndRowThroughOneDisc",
+                                                     "........./........./......r../.....r.../....r..../...rrrr..",
+                                                     "r73 r64 r55 | r46 r56 r66 r76",
+                                                     {"---|oooo", "ooo|----", "---|oooo"}}),
+                         testing::CaseName{});
 
 using BlinkLineTest = testing::GameFixture;
 

@@ -8,7 +8,6 @@
 namespace zumeko {
 namespace {
 
-
 using GameTest = testing::FormFixture;
 
 // A short game on the real window, its real timer and the real opponent:

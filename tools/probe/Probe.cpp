@@ -9,8 +9,8 @@
 
 #include "model/BoardText.h"
 #include "opponent/ComputerChoice.h"
-#include "referee/Fours.h"
 #include "probe/JsonObject.h"
+#include "referee/Fours.h"
 
 namespace zumeko {
 namespace {
