@@ -20,11 +20,7 @@ void WholeGame(benchmark::State& state) {
   game.FormCreate();
   std::mt19937 random(7);
   std::uniform_int_distribution<int> any_column(1, kColumnCount);
-  const auto tick = [&] {
-    screen.AdvanceTo(screen.NextTickDue());
-    screen.TickDelivered();
-    game.Timer1Timer();
-  };
+  const auto tick = [&] { screen.RunNextTick(game); };
 
   long moves = 0;
   for (auto _ : state) {

@@ -29,11 +29,7 @@ TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
   testing::RecordingScreen screen;
   screen.SetLogging(false);
   Game game(state, screen);
-  const auto tick = [&] {
-    screen.AdvanceTo(screen.NextTickDue());
-    screen.TickDelivered();
-    game.Timer1Timer();
-  };
+  const auto tick = [&] { screen.RunNextTick(game); };
 
   const std::size_t before = allocations;
   game.FormCreate();

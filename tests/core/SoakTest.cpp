@@ -69,9 +69,7 @@ class SoakRun {
         }
         return;
       case Event::Kind::Tick:
-        screen_.AdvanceTo(screen_.NextTickDue());
-        screen_.TickDelivered();
-        game_.Timer1Timer();
+        screen_.RunNextTick(game_);
         return;
       case Event::Kind::NewGame:
         game_.SpeedButton1Click();

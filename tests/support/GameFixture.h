@@ -27,11 +27,7 @@ class GameFixture : public ::testing::Test {
   bool Shown(Component component) const { return screen_.IsVisible(component); }
 
   // Lets the event loop run until the next tick has been handled.
-  void Tick() {
-    screen_.AdvanceTo(screen_.NextTickDue());
-    screen_.TickDelivered();
-    game_.Timer1Timer();
-  }
+  void Tick() { screen_.RunNextTick(game_); }
 
   // Lets the event loop run for `duration`, handling the ticks that fall due.
   void Wait(std::chrono::milliseconds duration) {

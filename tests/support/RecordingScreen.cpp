@@ -38,9 +38,11 @@ void RecordingScreen::SetTimerEnabled(bool enabled) {
   Record(enabled ? "start" : "stop", "Timer1");
 }
 
-void RecordingScreen::TickDelivered() {
+void RecordingScreen::RunNextTick(Game& game) {
+  AdvanceTo(next_tick_);
   next_tick_ += kTickInterval;
   if (next_tick_ < now_) next_tick_ = now_ + kTickInterval;
+  game.Timer1Timer();
 }
 
 void RecordingScreen::Sleep(std::chrono::milliseconds duration) { now_ += duration; }

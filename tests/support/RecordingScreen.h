@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Game.h"
 #include "model/Screen.h"
 
 namespace zumeko::testing {
@@ -34,7 +35,8 @@ class RecordingScreen final : public Screen {
   // missed meanwhile are not made up.
   bool TimerEnabled() const { return timer_enabled_; }
   std::chrono::milliseconds NextTickDue() const { return next_tick_; }
-  void TickDelivered();
+  // Lets the idle event loop run to the next tick, and handles it.
+  void RunNextTick(Game& game);
 
   const std::string& Caption(Component label) const;
 
