@@ -20,6 +20,15 @@ void Picture::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+// QWidget takes the second press of a double-click for another press, which
+// would make a second move. Here it clicks nothing, on whichever picture it
+// lands: once the first click's move has ended, the other side's marker may
+// stand there.
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  event->accept();
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;

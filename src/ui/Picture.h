@@ -7,7 +7,9 @@
 namespace zumeko {
 
 // A picture of the window: paints its artwork, transparent around it, and
-// reports a click (press and release on it) while it is shown.
+// reports a click (press and release on it) while it is shown. The second
+// press of a double-click is no click: a double-click on a marker makes one
+// move, not two.
 class Picture final : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,7 @@ class Picture final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "core/Timing.h"
 #include "model/Layout.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
@@ -77,10 +76,8 @@ TForm1::TForm1(GameState& state) : game_(state, screen_) {
   }
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
-  Timer1.setTimerType(Qt::PreciseTimer);
-  Timer1.setInterval(kTickInterval);
-  connect(&Timer1, &QTimer::timeout, this, [this] { Dispatch([](Game& game) { game.Timer1Timer(); }); });
-  Timer1.start();
+  connect(&Timer1, &GameTimer::ticked, this, [this] { Dispatch([](Game& game) { game.Timer1Timer(); }); });
+  Timer1.Start();
 
   game_.FormCreate();
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include "core/Game.h"
+#include "core/Timing.h"
 #include "model/GameState.h"
+#include "ui/GameTimer.h"
 #include "ui/WindowScreen.h"
 
 namespace zumeko {
@@ -28,7 +29,7 @@ class TForm1 final : public QWidget {
     handler(game_);
   }
 
-  QTimer Timer1{this};  // a child, so that it can be found by name
+  GameTimer Timer1{kTickInterval, this};  // a child, so that it can be found by name
   WindowScreen screen_{Timer1};
   Game game_;
 };

@@ -28,9 +28,9 @@ void WindowScreen::SetCaption(Component label, std::string_view text) {
 
 void WindowScreen::SetTimerEnabled(bool enabled) {
   if (enabled) {
-    timer_.start();
+    timer_.Start();
   } else {
-    timer_.stop();
+    timer_.Stop();
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
 
 #include "model/Screen.h"
+#include "ui/GameTimer.h"
 
 namespace zumeko {
 
@@ -13,7 +13,7 @@ namespace zumeko {
 // and a real blocking wait.
 class WindowScreen final : public Screen {
  public:
-  explicit WindowScreen(QTimer& timer) : timer_(timer) {}
+  explicit WindowScreen(GameTimer& timer) : timer_(timer) {}
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
@@ -31,7 +31,7 @@ class WindowScreen final : public Screen {
  private:
   static std::size_t Slot(Component component) { return static_cast<std::size_t>(component.Index()); }
 
-  QTimer& timer_;
+  GameTimer& timer_;
   std::array<QWidget*, kComponentCount> widgets_{};
   std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
 };

@@ -3,11 +3,11 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <vector>
 
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
+#include "ui/GameTimer.h"
 
 namespace zumeko {
 namespace {
@@ -47,7 +47,7 @@ class RepaintTest : public testing::FormFixture {
 
   // Waits for the game timer's next tick and for what it asks to be painted.
   void NextTick() {
-    QSignalSpy tick(form_.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout);
+    QSignalSpy tick(form_.findChild<GameTimer*>(QStringLiteral("Timer1")), &GameTimer::ticked);
     ASSERT_TRUE(tick.wait(1000));
     QCoreApplication::processEvents();
   }

@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <string>
 
+#include "core/Timing.h"
 #include "model/Layout.h"
 #include "support/FormFixture.h"
 #include "ui/Colours.h"
+#include "ui/GameTimer.h"
 #include "ui/WindowScreen.h"
 
 namespace zumeko {
@@ -112,7 +113,7 @@ TEST_F(WindowTest, AScoreLabelGrowsToTheRightWithItsText) {
   for (const Side side : kSides) {
     const Component label = Component::ScoreLabel(side);
     auto* widget = Find<QLabel>(label);
-    QTimer timer;
+    GameTimer timer(kTickInterval, nullptr);
     WindowScreen screen(timer);
     screen.Adopt(label, widget);
 
