@@ -1,25 +1,23 @@
 #include "ui/TForm1.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include "model/Layout.h"
+#include "ui/AccessibleWindow.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Picture.h"
+#include "ui/ScreenReaderNews.h"
+#include "ui/Texts.h"
 
 namespace zumeko {
 namespace {
-
-const QString kTitle = QStringLiteral("Zumeko");
-const QString kPlayerBannerText = QStringLiteral("JIJ WINT");
-const QString kComputerBannerText = QStringLiteral("IK WIN");
-const QString kNewGameText = QStringLiteral("Opnieuw");
-const QString kInitialScore = QStringLiteral("0");
 
 // The shaded green disc stands in one cell of the board and in the
 // computer's score icon.
@@ -51,11 +49,20 @@ QLabel* CreateLabel(const QString& text, const QFont& font, const QColor& colour
   return label;
 }
 
+// The column of keys 1 to 9, from the main row or the keypad, with or without
+// Shift (some layouts need it for digits); 0 for any other key.
+int ColumnOfKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers others = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (others != Qt::NoModifier || event.key() < Qt::Key_1 || event.key() > Qt::Key_9) return 0;
+  return event.key() - Qt::Key_0;
+}
+
 }  // namespace
 
-TForm1::TForm1(GameState& state) : game_(state, screen_) {
+TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kTitle);
+  setWindowTitle(kTitleText);
   setWindowIcon(ApplicationIcon());
   // A fixed dialog frame: no resizing, no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -75,13 +82,51 @@ TForm1::TForm1(GameState& state) : game_(state, screen_) {
     screen_.Adopt(placement.component, widget);
   }
 
+  news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);
+
   Timer1.setObjectName(QStringLiteral("Timer1"));
   connect(&Timer1, &GameTimer::ticked, this, [this] { Dispatch([](Game& game) { game.Timer1Timer(); }); });
   Timer1.Start();
 
   game_.FormCreate();
+  ForgetEarlyInterfaces(*this);
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+}
+
+void TForm1::ClickMarker(Component marker) {
+  if (!screen_.IsVisible(marker)) return;
+  const int column = marker.column();
+  Dispatch([&](Game& game) {
+    if (marker.side() == Side::Player) {
+      game.PlayerColumnClick(column);
+    } else {
+      game.ComputerColumnClick(column);
+    }
+  });
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // A held key makes one move.
+  if (event->isAutoRepeat()) return;
+  if (event->matches(QKeySequence::New)) {
+    Dispatch([](Game& game) { game.SpeedButton1Click(); });
+    return;
+  }
+  const int column = ColumnOfKey(*event);
+  if (column == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const Component red = Component::Marker(Side::Player, column);
+  ClickMarker(screen_.IsVisible(red) ? red : Component::Marker(Side::Computer, column));
+}
+
+template <typename Handler>
+void TForm1::Dispatch(Handler handler) {
+  screen_.StartSchedule();
+  handler(game_);
+  news_->AfterHandler();
 }
 
 QWidget* TForm1::CreateComponent(Component component) {
@@ -92,26 +137,24 @@ QWidget* TForm1::CreateComponent(Component component) {
     case Component::Kind::Marker: {
       auto* marker = new Picture(player ? Artwork::RedMarker : Artwork::GreenMarker, this);
       marker->setCursor(Qt::PointingHandCursor);
-      marker->setAccessibleName(QStringLiteral("Kolom %1").arg(component.column()));
-      const int column = component.column();
-      connect(marker, &Picture::clicked, this, [this, player, column] {
-        Dispatch([=](Game& game) {
-          if (player) {
-            game.PlayerColumnClick(column);
-          } else {
-            game.ComputerColumnClick(column);
-          }
-        });
-      });
+      marker->setAccessibleName(ColumnName(component.column()));
+      connect(marker, &Picture::clicked, this, [this, component] { ClickMarker(component); });
       return marker;
     }
-    case Component::Kind::Banner:
+    case Component::Kind::Banner: {
       // Both banners are centred on the same point, whatever the font's widths.
-      return CreateLabel(player ? kPlayerBannerText : kComputerBannerText, BannerFont(),
-                         player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter, this);
-    case Component::Kind::ScoreLabel:
+      const QString& text = player ? kPlayerBannerText : kComputerBannerText;
+      QLabel* banner =
+          CreateLabel(text, BannerFont(), player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter, this);
+      banner->setAccessibleName(text);
+      return banner;
+    }
+    case Component::Kind::ScoreLabel: {
       // The label grows to the right with its text.
-      return CreateLabel(kInitialScore, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop, this);
+      QLabel* score = CreateLabel(kInitialScoreText, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop, this);
+      score->setAccessibleName(ScoreName(component.side(), kInitialScoreText));
+      return score;
+    }
     case Component::Kind::ScoreIcon:
       return new Picture(player ? Artwork::RedDisc : Artwork::ShadedGreenDisc, this);
     case Component::Kind::BoardPicture:

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "model/Layout.h"
+#include "ui/Texts.h"
 
 namespace zumeko {
 
@@ -20,7 +21,9 @@ void WindowScreen::Refresh(Component component) {
 
 void WindowScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
-  widget->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  widget->setText(caption);
+  widget->setAccessibleName(ScoreName(label.side(), caption));
   // The label keeps its left edge and grows to the right with its text.
   const int start_width = PlacementOf(label).rect.width;
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());

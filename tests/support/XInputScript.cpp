@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,11 +20,30 @@ XInputScript::~XInputScript() {
 }
 
 XInputScript& XInputScript::Click(std::chrono::milliseconds at, QPoint screen_point) {
-  steps_.push_back({at, Action::Click, screen_point});
+  steps_.push_back({at, Action::Click, screen_point, 0});
   return *this;
 }
 
-void XInputScript::Start() { thread_ = std::thread(&XInputScript::Play, this); }
+XInputScript& XInputScript::Key(std::chrono::milliseconds at, unsigned long keysym,
+                                const std::vector<unsigned long>& modifiers) {
+  for (const unsigned long modifier : modifiers) steps_.push_back({at, Action::KeyDown, {}, modifier});
+  steps_.push_back({at, Action::KeyDown, {}, keysym});
+  steps_.push_back({at, Action::KeyUp, {}, keysym});
+  for (const unsigned long modifier : modifiers) steps_.push_back({at, Action::KeyUp, {}, modifier});
+  return *this;
+}
+
+XInputScript& XInputScript::HoldKey(std::chrono::milliseconds at, unsigned long keysym,
+                                    std::chrono::milliseconds held) {
+  steps_.push_back({at, Action::KeyDown, {}, keysym});
+  steps_.push_back({at + held, Action::KeyUp, {}, keysym});
+  return *this;
+}
+
+void XInputScript::Start() {
+  std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+  thread_ = std::thread(&XInputScript::Play, this);
+}
 
 void XInputScript::Play() {
   // A connection of its own: Xlib connections are not shared between threads.
@@ -40,6 +60,11 @@ void XInputScript::Play() {
         XTestFakeMotionEvent(display, kThisScreen, step.point.x(), step.point.y(), CurrentTime);
         XTestFakeButtonEvent(display, kLeftButton, True, CurrentTime);
         XTestFakeButtonEvent(display, kLeftButton, False, CurrentTime);
+        break;
+      case Action::KeyDown:
+      case Action::KeyUp:
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, step.keysym),
+                          step.action == Action::KeyDown ? True : False, CurrentTime);
         break;
     }
     XFlush(display);

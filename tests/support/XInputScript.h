@@ -23,16 +23,27 @@ class XInputScript {
   // A press and release of the left button at a point of the screen.
   XInputScript& Click(std::chrono::milliseconds at, QPoint screen_point);
 
+  // A press and release of the key that gives `keysym` (an XK_ constant of
+  // X11/keysym.h) in the current layout, with the given modifier keys held
+  // around it (XK_Shift_L, XK_Control_L, ...).
+  XInputScript& Key(std::chrono::milliseconds at, unsigned long keysym,
+                    const std::vector<unsigned long>& modifiers = {});
+
+  // A key held down from `at` for `held`, as a user who leans on it: the X
+  // server repeats it meanwhile.
+  XInputScript& HoldKey(std::chrono::milliseconds at, unsigned long keysym, std::chrono::milliseconds held);
+
   void Start();
   bool Finished() const { return finished_; }
 
  private:
-  enum class Action { Click };
+  enum class Action { Click, KeyDown, KeyUp };
 
   struct Step {
     std::chrono::milliseconds at;
     Action action;
-    QPoint point;
+    QPoint point;          // of a click
+    unsigned long keysym;  // of a key
   };
 
   void Play();

@@ -1,0 +1,116 @@
+#include "ui/AccessibleBoard.h"
+
+#include <QWidget>
+
+#include "model/Layout.h"
+#include "ui/Texts.h"
+
+namespace zumeko {
+namespace {
+
+// Children and cells are listed row by row, from the top left.
+int ChildIndex(int column, int row) { return (row - 1) * kColumnCount + (column - 1); }
+
+// One cell of the board table: it has no widget of its own, and lives as long
+// as its table.
+class AccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  AccessibleCell(AccessibleBoard& table, int column, int row) : table_(table), column_(column), row_(row) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_.window(); }
+  QAccessibleInterface* parent() const override { return &table_; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QString text(QAccessible::Text type) const override {
+    return type == QAccessible::Name ? CellName(table_.board().At(column_, row_)) : QString();
+  }
+  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = table_.state().invisible;
+    state.readOnly = true;
+    return state;
+  }
+
+  QRect rect() const override { return table_.CellRect(column_, row_); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_ - 1; }
+  int rowIndex() const override { return row_ - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  AccessibleBoard& table_;
+  int column_;
+  int row_;
+};
+
+}  // namespace
+
+AccessibleBoard::AccessibleBoard(QWidget* board_picture, const Board& board)
+    : QAccessibleWidget(board_picture, QAccessible::Table), board_(board) {}
+
+AccessibleBoard::~AccessibleBoard() {
+  for (const QAccessible::Id id : cell_ids_) {
+    if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+}
+
+QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
+  QAccessible::Id& id = cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))];
+  if (id == 0) {
+    // The registry takes interfaces as they are handed out, const or not.
+    id = QAccessible::registerAccessibleInterface(new AccessibleCell(const_cast<AccessibleBoard&>(*this), column, row));
+  }
+  return QAccessible::accessibleInterface(id);
+}
+
+QRect AccessibleBoard::CellRect(int column, int row) const {
+  const Rect disc = DiscRect(column, row);
+  const QWidget* form = widget()->parentWidget();
+  return {form->mapToGlobal(QPoint(disc.left, disc.top)), QSize(disc.width, disc.height)};
+}
+
+void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleBoard::text(QAccessible::Text type) const {
+  return type == QAccessible::Name ? kBoardName : QAccessibleWidget::text(type);
+}
+
+QAccessibleInterface* AccessibleBoard::child(int index) const {
+  if (index < 0 || index >= kCellCount) return nullptr;
+  return Cell(index % kColumnCount + 1, index / kColumnCount + 1);
+}
+
+int AccessibleBoard::indexOfChild(const QAccessibleInterface* child) const {
+  for (std::size_t index = 0; index < cell_ids_.size(); ++index) {
+    if (cell_ids_[index] != 0 && QAccessible::accessibleInterface(cell_ids_[index]) == child) {
+      return static_cast<int>(index);
+    }
+  }
+  return -1;
+}
+
+QAccessibleInterface* AccessibleBoard::cellAt(int row, int column) const {
+  if (!IsColumn(column + 1) || !IsRow(row + 1)) return nullptr;
+  return Cell(column + 1, row + 1);
+}
+
+}  // namespace zumeko
