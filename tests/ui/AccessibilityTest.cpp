@@ -44,12 +44,14 @@ class AccessibilityTest : public testing::FormFixture {
     return text;
   }
 
-  // A reader's press on a marker: queued, then handled by the event loop in
-  // its turn.
+  // A reader's press on a marker: queued, so that the reader's call returns
+  // at once, then handled by the event loop in its turn.
   void Press(Component marker) {
     QAccessibleActionInterface* actions = Read(marker)->actionInterface();
     ASSERT_NE(actions, nullptr);
+    const Board before = state_.Board;
     actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(state_.Board, before) << "the press did not wait for its move";
     QCoreApplication::processEvents();
   }
 
