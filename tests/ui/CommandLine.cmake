@@ -22,8 +22,8 @@ function(expect)
   endif()
 endfunction()
 
-# On xcb with no display, the game would stop in its first line of Qt with
-# status 1: these are answered before.
+# With xcb and no display, Qt would stop the game with status 1 as soon as it
+# started: these are answered before it starts.
 expect(NAME Version PLATFORM xcb ARGUMENTS --version STATUS 0 OUT "^zumeko ${VERSION}\n$" ERRORS "^$")
 expect(NAME Help PLATFORM xcb ARGUMENTS --help
   STATUS 0 OUT "^Usage: zumeko \\[OPTION\\]\\.\\.\\.\n.*--version.*-platform NAME" ERRORS "^$")
