@@ -8,6 +8,21 @@ file(GLOB_RECURSE zumeko_style_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
   ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.h)
 
+# A check whose tool was not found still has its target, which fails saying in
+# one line what to install, rather than leaving the build tool to call the
+# target unknown. find_program looks again at every configure until it finds it.
+# The line is read from a file so that the failed command does not repeat it.
+function(zumeko_missing_tool target tool package)
+  set(message_file ${PROJECT_BINARY_DIR}/${target}-missing.txt)
+  file(WRITE ${message_file}
+    "${target}: ${tool} is missing; install ${package} (tools/install-dependencies lint does), then configure again\n")
+  add_custom_target(${target}
+    COMMAND ${CMAKE_COMMAND} -E cat ${message_file}
+    COMMAND ${CMAKE_COMMAND} -E false
+    COMMENT "Looking for ${tool}"
+    VERBATIM)
+endfunction()
+
 find_program(ZUMEKO_CLANG_FORMAT clang-format)
 if(ZUMEKO_CLANG_FORMAT)
   add_custom_target(check-format
@@ -15,6 +30,8 @@ if(ZUMEKO_CLANG_FORMAT)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking the format of the sources"
     VERBATIM)
+else()
+  zumeko_missing_tool(check-format clang-format clang-format)
 endif()
 
 find_program(ZUMEKO_RUN_CLANG_TIDY run-clang-tidy)
@@ -25,4 +42,6 @@ if(ZUMEKO_RUN_CLANG_TIDY)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Linting the sources"
     VERBATIM)
+else()
+  zumeko_missing_tool(lint run-clang-tidy clang-tidy)
 endif()

@@ -2,8 +2,13 @@
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "model/GameState.h"
+#include "ui/CommandLine.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -26,6 +31,10 @@ void ReportMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help, --version and mistakes are answered before Qt starts, so they need no display.
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const std::optional<int> status = zumeko::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
+
   qInstallMessageHandler(ReportMissingDisplay);
   QApplication application(argc, argv);
   qInstallMessageHandler(nullptr);
