@@ -30,28 +30,33 @@ bool IsRead(Component::Kind kind) {
 }
 
 // The window: its readable components in creation order, then the
-// announcement.
+// announcement. Listed when asked for, since the window is asked for its
+// interface already while it is being built.
 class AccessibleForm final : public QAccessibleWidget {
  public:
-  explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form) {
-    for (const Placement& placement : kLayout) {
-      if (IsRead(placement.component.kind())) children_.append(form->WidgetOf(placement.component));
-    }
-    children_.append(form->findChild<ScreenReaderNews*>());
-  }
+  explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form), form_(form) {}
 
-  int childCount() const override { return static_cast<int>(children_.size()); }
+  int childCount() const override { return static_cast<int>(Children().size()); }
 
   QAccessibleInterface* child(int index) const override {
-    return QAccessible::queryAccessibleInterface(children_.value(index));
+    return QAccessible::queryAccessibleInterface(Children().value(index));
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child == nullptr ? -1 : static_cast<int>(children_.indexOf(child->object()));
+    return child == nullptr ? -1 : static_cast<int>(Children().indexOf(child->object()));
   }
 
  private:
-  QObjectList children_;
+  QObjectList Children() const {
+    QObjectList children;
+    for (const Placement& placement : kLayout) {
+      if (IsRead(placement.component.kind())) children.append(form_->WidgetOf(placement.component));
+    }
+    children.append(form_->findChild<ScreenReaderNews*>());
+    return children;
+  }
+
+  TForm1* form_;
 };
 
 // The announcement of the computer's move: a notification with no place on
@@ -109,16 +114,6 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
 }
 
 }  // namespace
-
-void ForgetEarlyInterfaces(QObject& window) {
-  QObjectList objects = window.findChildren<QObject*>();
-  objects.prepend(&window);
-  for (QObject* object : objects) {
-    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(object)) {
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
-    }
-  }
-}
 
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {

@@ -38,15 +38,13 @@ Artwork DiscArtwork(Component disc) {
   return disc == kShadedDisc ? Artwork::ShadedGreenDisc : Artwork::GreenDisc;
 }
 
-QLabel* CreateLabel(const QString& text, const QFont& font, const QColor& colour, Qt::Alignment alignment,
-                    QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  label->setAlignment(alignment);
-  QPalette palette = label->palette();
+void Dress(QLabel& label, const QString& text, const QFont& font, const QColor& colour, Qt::Alignment alignment) {
+  label.setFont(font);
+  label.setAlignment(alignment);
+  QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
+  label.setPalette(palette);
+  label.setText(text);
 }
 
 // The column of keys 1 to 9, from the main row or the keypad, with or without
@@ -76,10 +74,8 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
 
   for (const Placement& placement : kLayout) {
     QWidget* widget = CreateComponent(placement.component);
-    widget->setObjectName(QString::fromLatin1(placement.component.ObjectName()));
     widget->setGeometry(placement.rect.left, placement.rect.top, placement.rect.width, placement.rect.height);
     widget->setVisible(placement.shown_at_start);
-    screen_.Adopt(placement.component, widget);
   }
 
   news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);
@@ -89,7 +85,6 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
   Timer1.Start();
 
   game_.FormCreate();
-  ForgetEarlyInterfaces(*this);
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
@@ -129,38 +124,51 @@ void TForm1::Dispatch(Handler handler) {
   news_->AfterHandler();
 }
 
+// Qt makes a widget's accessible interface as soon as a text or a name is set
+// on it, and keeps it; the window's interfaces depend on which component the
+// widget is. So each widget is adopted, named and known to the screen, the
+// moment it is made, before anything is set on it.
+template <typename Widget>
+Widget* TForm1::Adopt(Component component, Widget* widget) {
+  widget->setObjectName(QString::fromLatin1(component.ObjectName()));
+  screen_.Adopt(component, widget);
+  return widget;
+}
+
 QWidget* TForm1::CreateComponent(Component component) {
   const bool player = component.side() == Side::Player;
   switch (component.kind()) {
     case Component::Kind::Disc:
-      return new Picture(DiscArtwork(component), this);
+      return Adopt(component, new Picture(DiscArtwork(component), this));
     case Component::Kind::Marker: {
-      auto* marker = new Picture(player ? Artwork::RedMarker : Artwork::GreenMarker, this);
+      auto* marker = Adopt(component, new Picture(player ? Artwork::RedMarker : Artwork::GreenMarker, this));
       marker->setCursor(Qt::PointingHandCursor);
       marker->setAccessibleName(ColumnName(component.column()));
       connect(marker, &Picture::clicked, this, [this, component] { ClickMarker(component); });
       return marker;
     }
     case Component::Kind::Banner: {
-      // Both banners are centred on the same point, whatever the font's widths.
+      auto* banner = Adopt(component, new QLabel(this));
       const QString& text = player ? kPlayerBannerText : kComputerBannerText;
-      QLabel* banner =
-          CreateLabel(text, BannerFont(), player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter, this);
+      // Both banners are centred on the same point, whatever the font's widths.
+      Dress(*banner, text, BannerFont(), player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter);
       banner->setAccessibleName(text);
       return banner;
     }
     case Component::Kind::ScoreLabel: {
+      auto* score = Adopt(component, new QLabel(this));
       // The label grows to the right with its text.
-      QLabel* score = CreateLabel(kInitialScoreText, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop, this);
+      Dress(*score, kInitialScoreText, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop);
       score->setAccessibleName(ScoreName(component.side(), kInitialScoreText));
       return score;
     }
     case Component::Kind::ScoreIcon:
-      return new Picture(player ? Artwork::RedDisc : Artwork::ShadedGreenDisc, this);
+      return Adopt(component, new Picture(player ? Artwork::RedDisc : Artwork::ShadedGreenDisc, this));
     case Component::Kind::BoardPicture:
-      return new Picture(Artwork::Board, this);
+      return Adopt(component, new Picture(Artwork::Board, this));
     case Component::Kind::NewGameButton: {
-      auto* button = new QPushButton(kNewGameText, this);
+      auto* button = Adopt(component, new QPushButton(this));
+      button->setText(kNewGameText);
       button->setFont(ButtonFont());
       button->setStyleSheet(NewGameStyle());
       button->setFocusPolicy(Qt::NoFocus);

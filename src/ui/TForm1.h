@@ -35,6 +35,8 @@ class TForm1 final : public QWidget {
 
  private:
   QWidget* CreateComponent(Component component);
+  template <typename Widget>
+  Widget* Adopt(Component component, Widget* widget);
 
   // Runs one event's handler; its waits are scheduled from this moment.
   template <typename Handler>
