@@ -16,8 +16,8 @@ void Game::FormCreate() {
 }
 
 void Game::ColumnClick(Side side, int column) {
-  if (!state_.Board.IsEmpty(column, 1) || !state_.GameActive) return;
-  const int row = FindDropRow(state_.Board, column);
+  if (!state_.Board.HasRoom(column) || !state_.GameActive) return;
+  const int row = state_.Board.FindDropRow(column);
 
   const Component marker = Component::Marker(side, column);
   screen_.SetVisible(marker, false);

@@ -65,7 +65,7 @@ constexpr int Component::Index() const {
   const int side = side_ == Side::Player ? 0 : 1;
   switch (kind_) {
     case Kind::Disc:
-      return side * kCellCount + (column_ - 1) * kRowCount + (row_ - 1);
+      return side * kCellCount + CellIndex(column_, row_);
     case Kind::Marker:
       return kDiscCount + side * kColumnCount + (column_ - 1);
     case Kind::Banner:
