@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "model/Layout.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/Layout.h"
 #include "ui/Picture.h"
 
 namespace zumeko {

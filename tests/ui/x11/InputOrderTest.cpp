@@ -18,11 +18,11 @@
 
 #include "core/Timing.h"
 #include "model/BoardText.h"
-#include "model/Layout.h"
 #include "support/CaseName.h"
 #include "support/FormFixture.h"
 #include "support/XInputScript.h"
 #include "ui/GameTimer.h"
+#include "ui/Layout.h"
 
 namespace zumeko {
 namespace {
