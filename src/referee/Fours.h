@@ -52,7 +52,6 @@ class Fours {
   const Four* end() const { return items_.data() + size_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const Four& operator[](std::size_t index) const { return items_[index]; }
 
  private:
   std::array<Four, kWindowsOfFour> items_;  // only the first size_ are set

@@ -34,7 +34,7 @@ const std::string& RecordingScreen::Caption(Component label) const {
 void RecordingScreen::SetTimerEnabled(bool enabled) {
   timer_enabled_ = enabled;
   if (enabled) next_tick_ = now_ + kTickInterval;
-  Record(enabled ? "start" : "stop", "Timer1");
+  Record(enabled ? "start" : "stop", kGameTimerName);
 }
 
 void RecordingScreen::RunNextTick(Game& game) {
