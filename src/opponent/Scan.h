@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/Board.h"
@@ -60,7 +61,7 @@ struct Scan {
             window.length};
   }
 
-  // Whether the cell tested for support has a row below it.
+  // Whether the window's cell at `cell` is played only when supported.
   constexpr bool NeedsSupport(int cell) const {
     return test == CellTest::EmptyAndSupported ||
            (test == CellTest::EmptyAndSupportedExceptLast && cell != window.length - 1);
@@ -105,7 +106,7 @@ namespace scan_detail {
 // The sum of the window whose first cell is `anchor` and whose cells lie
 // `step` apart in board order.
 template <int kLength>
-constexpr CellCode WindowSum(const CellCode* anchor, int step) {
+constexpr CellCode WindowSum(const CellCode* anchor, std::ptrdiff_t step) {
   CellCode sum = anchor[0];
   if constexpr (kLength > 1) sum += anchor[step];
   if constexpr (kLength > 2) sum += anchor[2 * step];
