@@ -23,11 +23,23 @@ TEST_F(StartUpTest, SetsTheStartingStateAndLeavesTheWindowAsLaidOut) {
 
 TEST_F(StartUpTest, ResetsEverythingButTheScores) {
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
-  state_ = {state_.Board, false, false, true, true, false, true, 4, 7};
+  state_ = {.Board = state_.Board,
+            .PlayerMarkersShown = false,
+            .GameActive = false,
+            .ComputerWon = true,
+            .PlayerWon = true,
+            .PlayerTurn = false,
+            .ScoreCounted = true,
+            .PlayerScore = 4,
+            .ComputerScore = 7};
   game_.FormCreate();
   EXPECT_EQ(state_.Board, Board{});
-  EXPECT_TRUE(state_.PlayerMarkersShown && state_.GameActive && state_.PlayerTurn);
-  EXPECT_FALSE(state_.ComputerWon || state_.PlayerWon || state_.ScoreCounted);
+  EXPECT_TRUE(state_.PlayerMarkersShown);
+  EXPECT_TRUE(state_.GameActive);
+  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_FALSE(state_.ComputerWon);
+  EXPECT_FALSE(state_.PlayerWon);
+  EXPECT_FALSE(state_.ScoreCounted);
   EXPECT_EQ(state_.PlayerScore, 4);
   EXPECT_EQ(state_.ComputerScore, 7);
 }

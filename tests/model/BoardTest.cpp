@@ -13,6 +13,10 @@ struct DropCase {
   const char* name;
   const char* column_from_top;  // rows 1 to 6 of column 1
   int drop_row;
+
+  friend void PrintTo(const DropCase& row, std::ostream* out) {
+    *out << row.name << ", column 1 from the top " << row.column_from_top;
+  }
 };
 
 class FindDropRowTest : public ::testing::TestWithParam<DropCase> {};

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-
 namespace zumeko {
 namespace {
 
@@ -46,21 +45,16 @@ TEST(ComponentTest, EveryComponentHasItsOwnIndexAndName) {
   EXPECT_EQ(names.size(), kAllComponents.size());
 }
 
+// The red markers, the scores, the board and the button; the discs, the
+// banners and the green markers come later.
 TEST(ComponentTest, ShownAtStartIsOnlyWhatTheFirstMoveNeeds) {
+  std::string shown;
   for (const Component component : kAllComponents) {
-    const bool expected = [&] {
-      switch (component.kind()) {
-        case Component::Kind::Disc:
-        case Component::Kind::Banner:
-          return false;
-        case Component::Kind::Marker:
-          return component.side() == Side::Player;
-        default:
-          return true;
-      }
-    }();
-    EXPECT_EQ(ShownAtStart(component), expected) << component.ObjectName();
+    if (ShownAtStart(component)) shown += std::string(component.ObjectName()) + ' ';
   }
+  EXPECT_EQ(shown,
+            "Image4 Image11 Image18 Image25 Image32 Image39 Image46 Image53 Image60 "
+            "Label4 Label6 Image3 Image129 Image1 SpeedButton1 ");
 }
 
 }  // namespace
