@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "model/GameState.h"
-#include "model/Layout.h"
+#include "ui/Layout.h"
 #include "ui/TForm1.h"
 
 namespace {

@@ -12,14 +12,7 @@ namespace {
 constexpr int kGameCount = 400;
 constexpr std::mt19937::result_type kSeed = 2024;
 
-bool FullBoard(const Board& board) {
-  for (int column = 1; column <= kColumnCount; ++column) {
-    if (board.IsEmpty(column, 1)) return false;
-  }
-  return true;
-}
-
-void Drop(Board& board, int column, Side side) { board.Set(column, FindDropRow(board, column), DiscCode(side)); }
+void Drop(Board& board, int column, Side side) { board.Set(column, board.FindDropRow(column), DiscCode(side)); }
 
 }  // namespace
 
@@ -29,9 +22,9 @@ std::vector<Board> GamePositions() {
   std::vector<Board> positions;
   for (int game = 0; game < kGameCount; ++game) {
     Board board;
-    while (FindFours(board).empty() && !FullBoard(board)) {
+    while (FindFours(board).empty() && !board.IsFull()) {
       int column = any_column(random);
-      while (!board.IsEmpty(column, 1)) column = column % kColumnCount + 1;  // the next column with room
+      while (!board.HasRoom(column)) column = column % kColumnCount + 1;  // the next column with room
       Drop(board, column, Side::Player);
       positions.push_back(board);
       if (!FindFours(board).empty()) break;

@@ -16,8 +16,8 @@ void Game::FormCreate() {
 }
 
 void Game::ColumnClick(Side side, int column) {
-  if (!state_.Board.IsEmpty(column, 1) || !state_.GameActive) return;
-  const int row = FindDropRow(state_.Board, column);
+  if (!state_.Board.HasRoom(column) || !state_.GameActive) return;
+  const int row = state_.Board.FindDropRow(column);
 
   const Component marker = Component::Marker(side, column);
   screen_.SetVisible(marker, false);
@@ -72,6 +72,8 @@ void Game::SpeedButton1Click() {
     }
   }
   SetMarkersVisible(Side::Player, true);
+  // The green markers of columns 2 to 9, then column 1's: a deliberate order,
+  // kept as the game has it (the new-game test pins it), not one to tidy.
   for (int column = 2; column <= kColumnCount; ++column) {
     screen_.SetVisible(Component::Marker(Side::Computer, column), false);
   }

@@ -33,8 +33,6 @@ class Game {
   // through ComputerColumnClick, at most once per call.
   void ComputerMove();
 
-  const GameState& State() const { return state_; }
-
  private:
   void ColumnClick(Side side, int column);
   void DropDisc(Side side, int column, int target_row);

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 namespace zumeko {
 
 using std::chrono_literals::operator""ms;
 
 // The rhythm of the game. A move blocks for kMarkerHideWait, then
-// kRowFallTime for every row its disc falls below row 1: 50 ms into row 1,
-// 800 ms into row 6.
+// kDiscRestWait + kDiscGapWait for every row its disc falls below row 1:
+// 50 ms into row 1, 800 ms into row 6.
 inline constexpr std::chrono::milliseconds kTickInterval = 500ms;
 inline constexpr std::chrono::milliseconds kMarkerHideWait = 50ms;
 inline constexpr std::chrono::milliseconds kDiscRestWait = 100ms;  // a disc is seen in a row before it leaves
 inline constexpr std::chrono::milliseconds kDiscGapWait = 50ms;    // then the next row's picture is shown
-inline constexpr std::chrono::milliseconds kRowFallTime = kDiscRestWait + kDiscGapWait;
+
+// The game timer's object name in the window, as the components have theirs.
+inline constexpr std::string_view kGameTimerName = "Timer1";
 
 }  // namespace zumeko

@@ -6,6 +6,7 @@ namespace zumeko {
 namespace {
 
 // "r34" is the player's disc in column 3, row 4; "g34" the computer's.
+static_assert(kColumnCount <= 9 && kRowCount <= 9, "a disc's name gives its column and its row in one digit each");
 constexpr auto kDiscNames = [] {
   std::array<std::array<char, 3>, kDiscCount> names{};
   for (const Side side : kSides) {

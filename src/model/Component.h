@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -65,7 +67,7 @@ constexpr int Component::Index() const {
   const int side = side_ == Side::Player ? 0 : 1;
   switch (kind_) {
     case Kind::Disc:
-      return side * kCellCount + (column_ - 1) * kRowCount + (row_ - 1);
+      return side * kCellCount + CellIndex(column_, row_);
     case Kind::Marker:
       return kDiscCount + side * kColumnCount + (column_ - 1);
     case Kind::Banner:
@@ -80,6 +82,45 @@ constexpr int Component::Index() const {
       return kDiscCount + kMarkerCount + 7;
   }
   return -1;
+}
+
+// Every component, in index order.
+inline constexpr std::array<Component, kComponentCount> kAllComponents = [] {
+  std::array<Component, kComponentCount> all{};
+  std::size_t next = 0;
+  for (const Side side : kSides) {
+    for (int column = 1; column <= kColumnCount; ++column) {
+      for (int row = 1; row <= kRowCount; ++row) all[next++] = Component::Disc(side, column, row);
+    }
+  }
+  for (const Side side : kSides) {
+    for (int column = 1; column <= kColumnCount; ++column) all[next++] = Component::Marker(side, column);
+  }
+  for (const Side side : kSides) all[next++] = Component::Banner(side);
+  for (const Side side : kSides) all[next++] = Component::ScoreLabel(side);
+  for (const Side side : kSides) all[next++] = Component::ScoreIcon(side);
+  all[next++] = Component::BoardPicture();
+  all[next++] = Component::NewGameButton();
+  return all;
+}();
+
+// Whether the window shows the component when it opens: what the player's
+// first move needs, the board, the scores and the button. The discs, the
+// banners and the computer's markers come later.
+constexpr bool ShownAtStart(Component component) {
+  switch (component.kind()) {
+    case Component::Kind::Disc:
+    case Component::Kind::Banner:
+      return false;
+    case Component::Kind::Marker:
+      return component.side() == Side::Player;
+    case Component::Kind::ScoreLabel:
+    case Component::Kind::ScoreIcon:
+    case Component::Kind::BoardPicture:
+    case Component::Kind::NewGameButton:
+      return true;
+  }
+  return false;
 }
 
 }  // namespace zumeko

@@ -9,6 +9,8 @@ namespace zumeko {
 // The whole state of the game: one instance per process, zeroed when it is
 // made, given its starting values by FormCreate. The scores are never reset.
 struct GameState {
+  // The game's name for the board; within this struct the name then means the
+  // member, so the type is written with its namespace.
   zumeko::Board Board{};
   bool PlayerMarkersShown{};  // the red markers are the shown set; flipped by every drop
   bool GameActive{};          // moves are accepted; cleared when a four is found

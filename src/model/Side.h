@@ -15,4 +15,7 @@ constexpr CellCode DiscCode(Side side) { return side == Side::Player ? kPlayerDi
 
 constexpr Side Opponent(Side side) { return side == Side::Player ? Side::Computer : Side::Player; }
 
+// The sum of a line that holds `discs` discs of `side` and no other disc.
+constexpr CellCode LineSum(Side side, int discs) { return discs * DiscCode(side); }
+
 }  // namespace zumeko

@@ -15,6 +15,11 @@ inline constexpr Direction kRightward{+1, 0};
 inline constexpr Direction kDownLeft{-1, +1};   // from the upper right down to the lower left
 inline constexpr Direction kDownRight{+1, +1};  // from the upper left down to the lower right
 
+// The distance in board order from one cell of a line to the next.
+constexpr int IndexStep(Direction direction) {
+  return direction.column_step * kNextColumnStep + direction.row_step * kNextRowStep;
+}
+
 // A run of cells in one straight line, named by its anchor (its first cell)
 // and listed from it.
 struct Window {

@@ -1,10 +1,10 @@
 #include "opponent/ComputerChoice.h"
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <string_view>
-#include <utility>
 
+#include "model/Side.h"
 #include "opponent/Scan.h"
 
 namespace zumeko {
@@ -15,15 +15,15 @@ struct Rule {
   Scan scan;
 };
 
-// The sums that tell what a window holds (a player's disc counts 1, a
-// computer's 10), each with exactly one empty cell, its gap.
-constexpr CellCode kComputerThreeAndGap = 30;
-constexpr CellCode kPlayerThreeAndGap = 3;
-constexpr CellCode kComputerTwoAndGap = 20;
-constexpr CellCode kPlayerTwoAndGap = 2;
-constexpr CellCode kComputerOneAndGap = 10;
-constexpr CellCode kPlayerOneAndGap = 1;
-constexpr CellCode kEmptyCellSum = 0;  // a single cell sums to 0 exactly when it is empty
+// The sums that tell what a window holds, each with exactly one empty cell,
+// its gap.
+constexpr CellCode kComputerThreeAndGap = LineSum(Side::Computer, 3);
+constexpr CellCode kPlayerThreeAndGap = LineSum(Side::Player, 3);
+constexpr CellCode kComputerTwoAndGap = LineSum(Side::Computer, 2);
+constexpr CellCode kPlayerTwoAndGap = LineSum(Side::Player, 2);
+constexpr CellCode kComputerOneAndGap = LineSum(Side::Computer, 1);
+constexpr CellCode kPlayerOneAndGap = LineSum(Side::Player, 1);
+constexpr CellCode kEmptyCellSum = kEmptyCell;  // a single cell sums to 0 exactly when it is empty
 
 // The rule list, in the order it runs: complete the computer's four, block
 // the player's four, then the three- and two-cell patterns, each side's own
@@ -74,27 +74,16 @@ constexpr std::array kRuleList = {
 };
 // clang-format on
 
-// Each rule's scan is compiled with its window and loops fixed, which keeps
-// the whole list well under a microsecond.
-template <std::size_t kIndex>
-bool Plays(const BoardCells& cells, ComputerChoice& choice) {
-  constexpr Rule kRule = kRuleList[kIndex];
-  const int column = PlayedColumn<kRule.scan>(cells);
-  if (column != 0) choice = {column, kRule.name};
-  return column != 0;
-}
-
-template <std::size_t... kIndex>
-ComputerChoice RunRuleList(const BoardCells& cells, std::index_sequence<kIndex...>) {
-  ComputerChoice choice;
-  (Plays<kIndex>(cells, choice) || ...);  // in list order, up to the first rule that plays
-  return choice;
-}
+static_assert(std::ranges::all_of(kRuleList, [](const Rule& rule) { return StaysOnTheBoard(rule.scan); }),
+              "every scan reads only cells on the board");
 
 }  // namespace
 
 ComputerChoice ChooseComputerColumn(const Board& board) {
-  return RunRuleList(board.Cells(), std::make_index_sequence<kRuleList.size()>{});
+  for (const Rule& rule : kRuleList) {
+    if (const int column = PlayedColumn(rule.scan, board); column != 0) return {column, rule.name};
+  }
+  return {};
 }
 
 }  // namespace zumeko

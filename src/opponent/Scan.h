@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "model/Board.h"
 #include "model/Window.h"
@@ -55,94 +52,109 @@ struct Scan {
   AnchorLoop outer;
   AnchorLoop inner;
   CellTest test;
+
+  // The window anchored where the outer loop stands at `outer_value` and the
+  // inner one at `inner_value`.
+  constexpr Window WindowAt(int outer_value, int inner_value) const {
+    const bool columns_outside = outer.axis == AnchorLoop::Axis::Column;
+    return {columns_outside ? outer_value : inner_value, columns_outside ? inner_value : outer_value, window.direction,
+            window.length};
+  }
+
+  // Whether the window's cell at `cell` is played only when supported.
+  constexpr bool NeedsSupport(int cell) const {
+    return test == CellTest::EmptyAndSupported ||
+           (test == CellTest::EmptyAndSupportedExceptLast && cell != window.length - 1);
+  }
 };
 
 // Whether `scan` reads only cells on the board: every window lies on it, and
 // every cell tested for support has a row below it. A scan without a cell
 // test must look along one column, whose column it then plays.
 constexpr bool StaysOnTheBoard(const Scan& scan) {
+  if (scan.window.length < 1 || scan.window.length > kLineLength) return false;
   if (scan.outer.axis == scan.inner.axis) return false;
   if (scan.test == CellTest::None && scan.window.direction.column_step != 0) return false;
-  const AnchorLoop& columns = scan.outer.axis == AnchorLoop::Axis::Column ? scan.outer : scan.inner;
-  const AnchorLoop& rows = scan.outer.axis == AnchorLoop::Axis::Row ? scan.outer : scan.inner;
-  if (columns.first > columns.last || rows.first > rows.last) return false;
-  for (int anchor_column = columns.first; anchor_column <= columns.last; ++anchor_column) {
-    for (int anchor_row = rows.first; anchor_row <= rows.last; ++anchor_row) {
-      for (int cell = 0; cell < scan.window.length; ++cell) {
-        const int column = anchor_column + cell * scan.window.direction.column_step;
-        const int row = anchor_row + cell * scan.window.direction.row_step;
+  if (scan.outer.first > scan.outer.last || scan.inner.first > scan.inner.last) return false;
+  for (int outer = scan.outer.first; outer <= scan.outer.last; ++outer) {
+    for (int inner = scan.inner.first; inner <= scan.inner.last; ++inner) {
+      const Window window = scan.WindowAt(outer, inner);
+      for (int cell = 0; cell < window.length; ++cell) {
+        const int column = window.ColumnAt(cell);
+        const int row = window.RowAt(cell);
         if (!IsColumn(column) || !IsRow(row)) return false;
-        const bool last = cell == scan.window.length - 1;
-        const bool needs_support =
-            scan.test == CellTest::EmptyAndSupported || (scan.test == CellTest::EmptyAndSupportedExceptLast && !last);
-        if (needs_support && row == kRowCount) return false;
+        if (scan.NeedsSupport(cell) && row == kRowCount) return false;
       }
     }
   }
   return true;
 }
 
-// The scans walk the board's cells in board order, where the cells of a
-// window lie a fixed distance apart and the cell below a cell is the next one.
+// Whether the cell at `cell` of a matching window may be played.
+constexpr bool Passes(const Scan& scan, const Board& board, const Window& window, int cell) {
+  if (scan.test == CellTest::None) return true;
+  const int column = window.ColumnAt(cell);
+  const int row = window.RowAt(cell);
+  if (!board.IsEmpty(column, row)) return false;
+  // A disc dropped into the column comes to rest in an empty cell exactly
+  // when the cell below it is occupied.
+  return !scan.NeedsSupport(cell) || !board.IsEmpty(column, row + 1);
+}
+
 namespace scan_detail {
 
-constexpr int IndexOf(int column, int row) { return (column - 1) * kRowCount + (row - 1); }
-constexpr int ColumnOf(int index) { return index / kRowCount + 1; }
-constexpr CellCode At(const BoardCells& cells, int index) { return cells[static_cast<std::size_t>(index)]; }
-
-// A disc dropped into the column comes to rest in an empty cell exactly when
-// the cell below it is occupied.
-constexpr bool IsSupported(const BoardCells& cells, int index) {
-  assert(index % kRowCount != kRowCount - 1 && "the bottom row has no cell below");
-  return At(cells, index + 1) != kEmptyCell;
+// The sum of the window whose first cell is `anchor` and whose cells lie
+// `step` apart in board order.
+template <int kLength>
+constexpr CellCode WindowSum(const CellCode* anchor, std::ptrdiff_t step) {
+  CellCode sum = anchor[0];
+  if constexpr (kLength > 1) sum += anchor[step];
+  if constexpr (kLength > 2) sum += anchor[2 * step];
+  if constexpr (kLength > 3) sum += anchor[3 * step];
+  return sum;
 }
 
-constexpr bool Passes(CellTest test, const BoardCells& cells, int index, bool last) {
-  const bool empty = At(cells, index) == kEmptyCell;
-  switch (test) {
-    case CellTest::None:
-      return true;
-    case CellTest::Empty:
-      return empty;
-    case CellTest::EmptyAndSupported:
-      return empty && IsSupported(cells, index);
-    case CellTest::EmptyAndSupportedExceptLast:
-      return empty && (last || IsSupported(cells, index));
-  }
-  return false;
-}
-
-// The sum of the window from `anchor`, written out cell by cell rather than
-// left to the optimiser to unroll.
-template <int kCellStep, int... kCell>
-constexpr CellCode WindowSum(const BoardCells& cells, int anchor, std::integer_sequence<int, kCell...>) {
-  return (At(cells, anchor + kCell * kCellStep) + ...);
-}
-
-}  // namespace scan_detail
-
-// The column `kScan` plays on the board, or 0 when no window passes. The scan
-// is a template argument so that its loops and window are compile-time
-// constants.
-template <Scan kScan>
-constexpr int PlayedColumn(const BoardCells& cells) {
-  using namespace scan_detail;
-  static_assert(StaysOnTheBoard(kScan), "a scan reads only cells on the board");
-  constexpr WindowShape kWindow = kScan.window;
-  constexpr int kCellStep = kWindow.direction.column_step * kRowCount + kWindow.direction.row_step;
-  constexpr bool kColumnsOutside = kScan.outer.axis == AnchorLoop::Axis::Column;
-  for (int outer = kScan.outer.first; outer <= kScan.outer.last; ++outer) {
-    for (int inner = kScan.inner.first; inner <= kScan.inner.last; ++inner) {
-      const int anchor = kColumnsOutside ? IndexOf(outer, inner) : IndexOf(inner, outer);
-      const CellCode sum = WindowSum<kCellStep>(cells, anchor, std::make_integer_sequence<int, kWindow.length>{});
-      if (sum != kScan.sum) continue;
-      for (int cell = 0; cell < kWindow.length; ++cell) {
-        const int index = anchor + cell * kCellStep;
-        if (Passes(kScan.test, cells, index, cell == kWindow.length - 1)) return ColumnOf(index);
+// PlayedColumn for a scan whose windows hold kLength cells. The anchors of
+// each loop, like the cells of each window, lie a fixed distance apart in
+// board order, so the scan walks the board's cells by those distances.
+template <int kLength>
+constexpr int PlayedColumn(const Scan& scan, const Board& board) {
+  const int cell_step = IndexStep(scan.window.direction);
+  const int outer_step = scan.outer.axis == AnchorLoop::Axis::Column ? kNextColumnStep : kNextRowStep;
+  const int inner_step = scan.inner.axis == AnchorLoop::Axis::Column ? kNextColumnStep : kNextRowStep;
+  const Window first = scan.WindowAt(scan.outer.first, scan.inner.first);
+  const CellCode* outer_anchor = board.Cells().data() + CellIndex(first.column, first.row);
+  for (int outer = scan.outer.first; outer <= scan.outer.last; ++outer, outer_anchor += outer_step) {
+    const CellCode* anchor = outer_anchor;
+    for (int inner = scan.inner.first; inner <= scan.inner.last; ++inner, anchor += inner_step) {
+      if (WindowSum<kLength>(anchor, cell_step) != scan.sum) continue;
+      const Window window = scan.WindowAt(outer, inner);
+      for (int cell = 0; cell < kLength; ++cell) {
+        if (Passes(scan, board, window, cell)) return window.ColumnAt(cell);
       }
     }
   }
   return 0;
+}
+
+}  // namespace scan_detail
+
+// The column `scan` plays on the board, or 0 when no window passes. The
+// window's length is made a constant, so that a window's sum is written out
+// cell by cell: a loop over the cells of each window makes the whole rule
+// list three times slower.
+// Only for scans that stay on the board.
+constexpr int PlayedColumn(const Scan& scan, const Board& board) {
+  switch (scan.window.length) {
+    case 1:
+      return scan_detail::PlayedColumn<1>(scan, board);
+    case 2:
+      return scan_detail::PlayedColumn<2>(scan, board);
+    case 3:
+      return scan_detail::PlayedColumn<3>(scan, board);
+    default:
+      return scan_detail::PlayedColumn<4>(scan, board);
+  }
 }
 
 }  // namespace zumeko

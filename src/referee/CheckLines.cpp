@@ -8,8 +8,8 @@
 namespace zumeko {
 namespace {
 
-std::array<Component, 4> PicturesOf(const Four& four) {
-  std::array<Component, 4> pictures;
+std::array<Component, kLineLength> PicturesOf(const Four& four) {
+  std::array<Component, kLineLength> pictures;
   for (int index = 0; index < kLineLength; ++index) {
     pictures[static_cast<std::size_t>(index)] =
         Component::Disc(four.side, four.window.ColumnAt(index), four.window.RowAt(index));
@@ -37,7 +37,7 @@ void CountScore(GameState& state, Screen& screen) {
 
 }  // namespace
 
-void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, 4>& pictures) {
+void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, kLineLength>& pictures) {
   if (state.ComputerWon) screen.SetVisible(Component::Banner(Side::Computer), true);
   if (state.PlayerWon) screen.SetVisible(Component::Banner(Side::Player), true);
   const bool show = !screen.IsVisible(pictures.front());

@@ -19,6 +19,6 @@ void CheckLines(GameState& state, Screen& screen);
 // of one line: all hidden if the first is shown, all shown if it is hidden.
 // Lines that share discs therefore blink by what earlier lines of the same
 // tick have left of their first picture.
-void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, 4>& pictures);
+void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, kLineLength>& pictures);
 
 }  // namespace zumeko

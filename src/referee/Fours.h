@@ -9,9 +9,8 @@
 
 namespace zumeko {
 
-inline constexpr int kLineLength = 4;
-inline constexpr CellCode kFourOfComputer = kLineLength * kComputerDisc;  // 40
-inline constexpr CellCode kFourOfPlayer = kLineLength * kPlayerDisc;      // 4
+inline constexpr CellCode kFourOfComputer = LineSum(Side::Computer, kLineLength);  // 40
+inline constexpr CellCode kFourOfPlayer = LineSum(Side::Player, kLineLength);      // 4
 
 // A line of four discs of one side, as the scan found it.
 struct Four {
@@ -31,11 +30,15 @@ struct ScanPass {
   int first_row, last_row;
 };
 
+// The last anchors from which a line of four still ends on the board.
+inline constexpr int kLastAnchorColumn = kColumnCount - kLineLength + 1;  // 6
+inline constexpr int kLastAnchorRow = kRowCount - kLineLength + 1;        // 3
+
 inline constexpr std::array<ScanPass, 4> kScanPasses = {{
-    {1, kDownLeft, 4, kColumnCount, 1, kRowCount - 3},
-    {2, kDownRight, 1, kColumnCount - 3, 1, kRowCount - 3},
-    {3, kRightward, 1, kColumnCount - 3, 1, kRowCount},
-    {4, kDownward, 1, kColumnCount, 1, kRowCount - 3},
+    {1, kDownLeft, kLineLength, kColumnCount, 1, kLastAnchorRow},
+    {2, kDownRight, 1, kLastAnchorColumn, 1, kLastAnchorRow},
+    {3, kRightward, 1, kLastAnchorColumn, 1, kRowCount},
+    {4, kDownward, 1, kColumnCount, 1, kLastAnchorRow},
 }};
 
 inline constexpr std::size_t kWindowsOfFour = 99;
@@ -49,7 +52,6 @@ class Fours {
   const Four* end() const { return items_.data() + size_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const Four& operator[](std::size_t index) const { return items_[index]; }
 
  private:
   std::array<Four, kWindowsOfFour> items_;  // only the first size_ are set

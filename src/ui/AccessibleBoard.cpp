@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "model/Layout.h"
+#include "ui/Layout.h"
 #include "ui/Texts.h"
 
 namespace zumeko {

@@ -4,9 +4,9 @@
 #include <QAccessibleWidget>
 #include <optional>
 
-#include "model/Layout.h"
 #include "ui/AccessibleBoard.h"
 #include "ui/AccessibleMarker.h"
+#include "ui/Layout.h"
 #include "ui/Picture.h"
 #include "ui/ScreenReaderNews.h"
 #include "ui/TForm1.h"

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "model/Layout.h"
 #include "ui/Colours.h"
+#include "ui/Layout.h"
 
 namespace zumeko {
 namespace {

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "model/Layout.h"
 #include "ui/AccessibleWindow.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/Layout.h"
 #include "ui/Picture.h"
 #include "ui/ScreenReaderNews.h"
 #include "ui/Texts.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "model/Layout.h"
+#include "ui/Layout.h"
 #include "ui/Texts.h"
 
 namespace zumeko {

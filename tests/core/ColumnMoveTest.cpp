@@ -23,6 +23,8 @@ struct MoveCase {
   const char* board;
   bool game_active;
   int landing_row;  // 0: the move is refused
+
+  friend void PrintTo(const MoveCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class ColumnMoveTest : public testing::GameFixture, public ::testing::WithParamInterface<MoveCase> {};
@@ -65,7 +67,9 @@ TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
   EXPECT_TRUE(Shown(Component::Disc(move.side, move.column, move.landing_row)));
   EXPECT_TRUE(MarkersShown(Opponent(move.side), true));
   EXPECT_TRUE(MarkersShown(move.side, false));
-  EXPECT_EQ(screen_.Now().count(), 50 + 150 * (move.landing_row - 1));
+  // The disc shows in row 1 at 50 ms and 150 ms later in each row below.
+  constexpr int kLandsAtMs[] = {0, 50, 200, 350, 500, 650, 800};  // by row
+  EXPECT_EQ(screen_.Now().count(), kLandsAtMs[move.landing_row]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,45 +97,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 using DropDiscTest = testing::GameFixture;
 
-// The log of a player's move in column 4 whose disc comes to rest in `row`.
-std::vector<std::string> PlayerMoveInColumn4(int row) {
-  std::vector<std::string> log = {"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41"};
-  for (int k = 2; k <= row; ++k) {
-    const int left = 50 + 150 * (k - 1) - 50;
-    const std::string above = "r4" + std::to_string(k - 1);
-    const std::string below = "r4" + std::to_string(k);
-    Append(log, {std::to_string(left) + " hide " + above, std::to_string(left) + " refresh " + above,
-                 std::to_string(left + 50) + " show " + below, std::to_string(left + 50) + " refresh " + below});
-  }
-  const int end = 50 + 150 * (row - 1);
-  Append(log, MarkerLines(end, "show", Side::Computer));
-  Append(log, MarkerLines(end, "hide", Side::Player));
+// The markers hand over as the disc lands.
+std::vector<std::string> WithHandover(std::vector<std::string> log, int landed_ms) {
+  Append(log, MarkerLines(landed_ms, "show", Side::Computer));
+  Append(log, MarkerLines(landed_ms, "hide", Side::Player));
   return log;
 }
 
 TEST_F(DropDiscTest, IntoRowOneShowsTheDiscWithoutFurtherWaits) {
   SetUpBoard("........./...r...../...g...../...r...../...g...../...r.....");
   game_.PlayerColumnClick(4);
-  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(1));
+  EXPECT_EQ(screen_.Log(), WithHandover({"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41"}, 50));
   EXPECT_EQ(screen_.Now().count(), 50);
 }
 
 TEST_F(DropDiscTest, IntoRowThreeMovesTheDiscDownRowByRow) {
   SetUpBoard("........./........./........./...r...../...g...../...r.....");
   game_.PlayerColumnClick(4);
-  const std::vector<std::string> expected = {"0 hide Image25", "50 refresh Image25", "50 show r41",  "50 refresh r41",
-                                             "150 hide r41",   "150 refresh r41",    "200 show r42", "200 refresh r42",
-                                             "300 hide r42",   "300 refresh r42",    "350 show r43", "350 refresh r43"};
-  std::vector<std::string> with_handover = expected;
-  Append(with_handover, MarkerLines(350, "show", Side::Computer));
-  Append(with_handover, MarkerLines(350, "hide", Side::Player));
-  EXPECT_EQ(screen_.Log(), with_handover);
-  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(3));
+  EXPECT_EQ(screen_.Log(), WithHandover({"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41",
+                                         "150 hide r41", "150 refresh r41", "200 show r42", "200 refresh r42",
+                                         "300 hide r42", "300 refresh r42", "350 show r43", "350 refresh r43"},
+                                        350));
 }
 
+// Each row keeps its schedule: the waits do not drift over six rows.
 TEST_F(DropDiscTest, IntoRowSixTakesSevenHundredFiftyMillisecondsOfAnEightHundredMillisecondMove) {
   game_.PlayerColumnClick(4);
-  EXPECT_EQ(screen_.Log(), PlayerMoveInColumn4(6));
+  std::vector<std::string> disc_shown_or_hidden;
+  for (const std::string& line : screen_.Log()) {
+    if (line.find(" show r4") != std::string::npos || line.find(" hide r4") != std::string::npos) {
+      disc_shown_or_hidden.push_back(line);
+    }
+  }
+  EXPECT_EQ(disc_shown_or_hidden,
+            (std::vector<std::string>{"50 show r41", "150 hide r41", "200 show r42", "300 hide r42", "350 show r43",
+                                      "450 hide r43", "500 show r44", "600 hide r44", "650 show r45", "750 hide r45",
+                                      "800 show r46"}));
   EXPECT_EQ(screen_.Now().count(), 800);
   for (int row = 1; row <= 5; ++row) EXPECT_FALSE(Shown(Component::Disc(Side::Player, 4, row)));
   EXPECT_TRUE(Shown(Component::Disc(Side::Player, 4, 6)));

@@ -12,6 +12,8 @@ struct PlayCase {
   const char* board;
   int column;
   int landing_row;
+
+  friend void PrintTo(const PlayCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class ComputerMovePlayTest : public testing::GameFixture, public ::testing::WithParamInterface<PlayCase> {};
@@ -44,6 +46,8 @@ struct NoPlayCase {
   const char* name;
   const char* board;
   bool game_active;
+
+  friend void PrintTo(const NoPlayCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class ComputerMoveWithoutAPlayTest : public testing::GameFixture, public ::testing::WithParamInterface<NoPlayCase> {};

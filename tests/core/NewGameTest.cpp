@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Layout.h"
 #include "support/GameFixture.h"
 
 namespace zumeko {
@@ -31,9 +30,8 @@ class NewGameTest : public testing::GameFixture {
     EXPECT_EQ(state_.ComputerScore, computer_score);
 
     const testing::RecordingScreen at_start;
-    for (const Placement& placement : kLayout) {
-      EXPECT_EQ(Shown(placement.component), at_start.IsVisible(placement.component))
-          << placement.component.ObjectName();
+    for (const Component component : kAllComponents) {
+      EXPECT_EQ(Shown(component), at_start.IsVisible(component)) << component.ObjectName();
     }
     EXPECT_TRUE(screen_.TimerEnabled());
   }

@@ -7,29 +7,39 @@ namespace {
 
 using StartUpTest = testing::GameFixture;
 
+// Every flag as FormCreate sets it, each in its own check so that a failure
+// names the flag; the scores are whatever they were.
+void ExpectStartingState(const GameState& state, int player_score, int computer_score) {
+  EXPECT_EQ(state.Board, Board{});
+  EXPECT_TRUE(state.PlayerMarkersShown);
+  EXPECT_TRUE(state.GameActive);
+  EXPECT_TRUE(state.PlayerTurn);
+  EXPECT_FALSE(state.ComputerWon);
+  EXPECT_FALSE(state.PlayerWon);
+  EXPECT_FALSE(state.ScoreCounted);
+  EXPECT_EQ(state.PlayerScore, player_score);
+  EXPECT_EQ(state.ComputerScore, computer_score);
+}
+
 TEST_F(StartUpTest, SetsTheStartingStateAndLeavesTheWindowAsLaidOut) {
-  EXPECT_EQ(state_.Board, Board{});
-  EXPECT_TRUE(state_.PlayerMarkersShown);
-  EXPECT_TRUE(state_.GameActive);
-  EXPECT_TRUE(state_.PlayerTurn);
-  EXPECT_FALSE(state_.ComputerWon);
-  EXPECT_FALSE(state_.PlayerWon);
-  EXPECT_FALSE(state_.ScoreCounted);
-  EXPECT_EQ(state_.PlayerScore, 0);
-  EXPECT_EQ(state_.ComputerScore, 0);
+  ExpectStartingState(state_, 0, 0);
   EXPECT_TRUE(screen_.Log().empty()) << "FormCreate touches no component";
   EXPECT_TRUE(screen_.TimerEnabled());
 }
 
 TEST_F(StartUpTest, ResetsEverythingButTheScores) {
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
-  state_ = {state_.Board, false, false, true, true, false, true, 4, 7};
+  state_ = {.Board = state_.Board,
+            .PlayerMarkersShown = false,
+            .GameActive = false,
+            .ComputerWon = true,
+            .PlayerWon = true,
+            .PlayerTurn = false,
+            .ScoreCounted = true,
+            .PlayerScore = 4,
+            .ComputerScore = 7};
   game_.FormCreate();
-  EXPECT_EQ(state_.Board, Board{});
-  EXPECT_TRUE(state_.PlayerMarkersShown && state_.GameActive && state_.PlayerTurn);
-  EXPECT_FALSE(state_.ComputerWon || state_.PlayerWon || state_.ScoreCounted);
-  EXPECT_EQ(state_.PlayerScore, 4);
-  EXPECT_EQ(state_.ComputerScore, 7);
+  ExpectStartingState(state_, 4, 7);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ struct DropCase {
   const char* name;
   const char* column_from_top;  // rows 1 to 6 of column 1
   int drop_row;
+
+  friend void PrintTo(const DropCase& row, std::ostream* out) {
+    *out << row.name << ", column 1 from the top " << row.column_from_top;
+  }
 };
 
 class FindDropRowTest : public ::testing::TestWithParam<DropCase> {};
@@ -22,7 +26,7 @@ TEST_P(FindDropRowTest, GivesTheLastEmptyRow) {
   for (int row = 1; row <= kRowCount; ++row) {
     board.Set(1, row, GetParam().column_from_top[row - 1] == 'r' ? kPlayerDisc : kEmptyCell);
   }
-  EXPECT_EQ(FindDropRow(board, 1), GetParam().drop_row);
+  EXPECT_EQ(board.FindDropRow(1), GetParam().drop_row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, FindDropRowTest,
@@ -35,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Columns, FindDropRowTest,
 TEST(FindDropRowTest, LooksAtItsOwnColumnOnly) {
   const ParsedBoard parsed = ParseBoard("rrrrrrrrr/rrrrrrrrr/rrrrrrrrr/r.rrrrrrr/r.rrrrrrr/r.rrrrrrr");
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(FindDropRow(parsed.board, 2), 6);
-  EXPECT_EQ(FindDropRow(parsed.board, 1), 0);
-  EXPECT_EQ(FindDropRow(parsed.board, 3), 0);
+  EXPECT_EQ(parsed.board.FindDropRow(2), 6);
+  EXPECT_EQ(parsed.board.FindDropRow(1), 0);
+  EXPECT_EQ(parsed.board.FindDropRow(3), 0);
 }
 
 TEST(BoardTest, StartsEmptyAndClearsEveryCell) {
@@ -55,11 +59,17 @@ TEST(BoardTest, StartsEmptyAndClearsEveryCell) {
   EXPECT_EQ(board, Board{});
 }
 
-TEST(BoardTest, CellCodesSumToWhatALineHolds) {
-  // Two discs of each side, or three of the player's and one of the
-  // computer's, make sums that no rule tests for.
-  EXPECT_EQ(2 * kPlayerDisc + 2 * kComputerDisc, 22);
-  EXPECT_EQ(3 * kPlayerDisc + kComputerDisc, 13);
+// Column 9 is the last to fill: every column counts, the last one too.
+TEST(BoardTest, IsFullOnceNoColumnHasRoom) {
+  const ParsedBoard parsed = ParseBoard("rrrrrrrr./rrrrrrrrr/rrrrrrrrr/rrrrrrrrr/rrrrrrrrr/rrrrrrrrr");
+  ASSERT_EQ(parsed.error, "");
+  Board board = parsed.board;
+  EXPECT_TRUE(board.HasRoom(9));
+  EXPECT_FALSE(board.HasRoom(8));
+  EXPECT_FALSE(board.IsFull());
+  board.Set(9, 1, kComputerDisc);
+  EXPECT_FALSE(board.HasRoom(9));
+  EXPECT_TRUE(board.IsFull());
 }
 
 }  // namespace

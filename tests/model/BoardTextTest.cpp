@@ -30,6 +30,8 @@ struct MalformedCase {
   const char* name;
   const char* text;
   const char* error;
+
+  friend void PrintTo(const MalformedCase& row, std::ostream* out) { *out << row.name << ": \"" << row.text << '"'; }
 };
 
 class MalformedBoardTextTest : public ::testing::TestWithParam<MalformedCase> {};

@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include "model/Layout.h"
-
 namespace zumeko {
 namespace {
 
@@ -38,59 +36,25 @@ TEST(ComponentTest, ObjectNamesFollowTheWindow) {
   }
 }
 
-TEST(ComponentTest, TheLayoutHoldsEveryComponentOnceUnderItsOwnName) {
-  std::set<int> indices;
+TEST(ComponentTest, EveryComponentHasItsOwnIndexAndName) {
   std::set<std::string> names;
-  for (const Placement& placement : kLayout) {
-    indices.insert(placement.component.Index());
-    names.insert(std::string(placement.component.ObjectName()));
+  for (std::size_t index = 0; index < kAllComponents.size(); ++index) {
+    EXPECT_EQ(kAllComponents[index].Index(), static_cast<int>(index)) << kAllComponents[index].ObjectName();
+    names.insert(std::string(kAllComponents[index].ObjectName()));
   }
-  EXPECT_EQ(indices.size(), kLayout.size());
-  EXPECT_EQ(names.size(), kLayout.size());
-  EXPECT_EQ(*indices.begin(), 0);
-  EXPECT_EQ(*indices.rbegin(), kComponentCount - 1);
+  EXPECT_EQ(names.size(), kAllComponents.size());
 }
 
-TEST(LayoutTest, KeepsTheCreationOrder) {
-  std::string order;
-  for (std::size_t i = 0; i < 12; ++i) order += std::string(kLayout[i].component.ObjectName()) + ' ';
-  EXPECT_EQ(order, "Image4 Image1 Image2 r16 r15 r14 r13 r12 r11 Image11 r21 r22 ");
-  const auto name_at = [](std::size_t i) { return kLayout[i].component.ObjectName(); };
-  EXPECT_EQ(name_at(65), "g11");
-  EXPECT_EQ(name_at(71), "Image73");
-  // The banners come late, "IK WIN" after "JIJ WINT", so it is painted above it.
-  EXPECT_EQ(name_at(kLayout.size() - 7), "Label1");
-  EXPECT_EQ(name_at(kLayout.size() - 6), "Label2");
-  EXPECT_EQ(name_at(kLayout.size() - 1), "SpeedButton1");
-}
-
-TEST(LayoutTest, PlacesDiscsAndMarkersOnTheColumnAndRowTables) {
-  EXPECT_EQ(PlacementOf(Component::Disc(Side::Player, 1, 1)).rect, (Rect{59, 110, 34, 36}));
-  EXPECT_EQ(PlacementOf(Component::Disc(Side::Computer, 7, 6)).rect, (Rect{366, 360, 34, 36}));
-  EXPECT_EQ(PlacementOf(Component::Disc(Side::Player, 9, 3)).rect, (Rect{467, 210, 34, 36}));
-  EXPECT_EQ(PlacementOf(Component::Marker(Side::Player, 7)).rect, (Rect{364, 48, 37, 39}));
-  EXPECT_EQ(PlacementOf(Component::Marker(Side::Computer, 9)).rect, (Rect{465, 48, 37, 39}));
-  // The markers end just above the board picture.
-  EXPECT_EQ(kMarkerTop + kMarkerHeight, 87);
-  EXPECT_EQ(kBoardRect.top, 88);
-}
-
-TEST(LayoutTest, ShowsAtStartOnlyWhatTheFirstMoveNeeds) {
-  for (const Placement& placement : kLayout) {
-    const Component component = placement.component;
-    const bool expected = [&] {
-      switch (component.kind()) {
-        case Component::Kind::Disc:
-        case Component::Kind::Banner:
-          return false;
-        case Component::Kind::Marker:
-          return component.side() == Side::Player;
-        default:
-          return true;
-      }
-    }();
-    EXPECT_EQ(placement.shown_at_start, expected) << component.ObjectName();
+// The red markers, the scores, the board and the button; the discs, the
+// banners and the green markers come later.
+TEST(ComponentTest, ShownAtStartIsOnlyWhatTheFirstMoveNeeds) {
+  std::string shown;
+  for (const Component component : kAllComponents) {
+    if (ShownAtStart(component)) shown += std::string(component.ObjectName()) + ' ';
   }
+  EXPECT_EQ(shown,
+            "Image4 Image11 Image18 Image25 Image32 Image39 Image46 Image53 Image60 "
+            "Label4 Label6 Image3 Image129 Image1 SpeedButton1 ");
 }
 
 }  // namespace

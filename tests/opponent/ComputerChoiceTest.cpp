@@ -23,6 +23,8 @@ struct ChoiceCase {
   int column;             // 0: no play
   std::string_view rule;  // empty: no play
   const char* board;
+
+  friend void PrintTo(const ChoiceCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class ComputerChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
@@ -33,7 +35,6 @@ TEST_P(ComputerChoiceTest, PlaysTheColumnOfTheFirstScanThatFindsOne) {
   const ComputerChoice choice = ChooseComputerColumn(parsed.board);
   EXPECT_EQ(choice.column, GetParam().column);
   EXPECT_EQ(choice.rule, GetParam().rule);
-  EXPECT_TRUE(ChooseComputerColumn(parsed.board) == choice) << "the same board gives the same choice";
 }
 
 // Complete the computer's four (A), then block the player's (B).

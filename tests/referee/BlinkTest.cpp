@@ -19,6 +19,8 @@ struct BlinkCase {
   const char* board;
   const char* watched;             // object names, space separated; "|" only groups them for the reader
   std::vector<const char*> ticks;  // per tick: 'o' shown, '-' hidden, for each watched picture
+
+  friend void PrintTo(const BlinkCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class BlinkTest : public testing::GameFixture, public ::testing::WithParamInterface<BlinkCase> {
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BlinkTest,
 using BlinkLineTest = testing::GameFixture;
 
 TEST_F(BlinkLineTest, DecidesByTheFirstPictureAlone) {
-  const std::array<Component, 4> line = {Named("r16"), Named("r26"), Named("r36"), Named("r46")};
+  const std::array<Component, kLineLength> line = {Named("r16"), Named("r26"), Named("r36"), Named("r46")};
   screen_.SetVisible(line[1], true);
   screen_.SetVisible(line[3], true);
   BlinkLine(state_, screen_, line);
@@ -86,19 +88,19 @@ TEST_F(BlinkLineTest, DecidesByTheFirstPictureAlone) {
 }
 
 TEST_F(BlinkLineTest, ShowsTheBannerOfEverySideThatHasWon) {
-  const std::array<Component, 4> line = {Named("r16"), Named("r26"), Named("r36"), Named("r46")};
+  const std::array<Component, kLineLength> line = {Named("r16"), Named("r26"), Named("r36"), Named("r46")};
   BlinkLine(state_, screen_, line);
-  EXPECT_FALSE(Shown(Named("Label1")));
-  EXPECT_FALSE(Shown(Named("Label2")));
+  EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
+  EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));
 
   state_.ComputerWon = true;
   BlinkLine(state_, screen_, line);
-  EXPECT_FALSE(Shown(Named("Label1")));
-  EXPECT_TRUE(Shown(Named("Label2")));
+  EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
+  EXPECT_TRUE(Shown(Component::Banner(Side::Computer)));
 
   state_.PlayerWon = true;
   BlinkLine(state_, screen_, line);
-  EXPECT_TRUE(Shown(Named("Label1")));
+  EXPECT_TRUE(Shown(Component::Banner(Side::Player)));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ struct FoursCase {
   const char* name;
   const char* board;
   std::vector<std::string> fours;
+
+  friend void PrintTo(const FoursCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class FindFoursTest : public ::testing::TestWithParam<FoursCase> {};
@@ -75,7 +77,8 @@ TEST(FindFoursTest, ExaminesNinetyNineWindowsAllOnTheBoard) {
       for (int row = pass.first_row; row <= pass.last_row; ++row) {
         const Window window{column, row, pass.direction, kLineLength};
         for (int index = 0; index < kLineLength; ++index) {
-          EXPECT_TRUE(IsColumn(window.ColumnAt(index)) && IsRow(window.RowAt(index)));
+          EXPECT_TRUE(IsColumn(window.ColumnAt(index))) << "pass " << pass.number;
+          EXPECT_TRUE(IsRow(window.RowAt(index))) << "pass " << pass.number;
         }
         ++windows;
       }

@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
-#include "support/Named.h"
 
 namespace zumeko {
 namespace {
-
-using testing::Named;
 
 constexpr const char* kPlayersFour = "........./........./........./........./........./rrrr.gg.g";
 constexpr const char* kComputersFour = "........./........./........./........./r.r.r..../ggggr....";
@@ -28,49 +26,63 @@ class ScoreTest : public testing::GameFixture {
   const std::string& ScoreShown(Side side) const { return screen_.Caption(Component::ScoreLabel(side)); }
 };
 
-TEST_F(ScoreTest, APlayersFourIsAnnouncedAndCountedOnce) {
-  SetUpBoard(kPlayersFour);
+struct Winners {
+  bool player = false;
+  bool computer = false;
+};
+
+// A board with a four, who has won on it, and the captions the first tick
+// writes: both, the player's first, whoever has won.
+struct ResultCase {
+  const char* name;
+  const char* board;
+  Winners won;
+  std::vector<std::string> captions;
+
+  friend void PrintTo(const ResultCase& row, std::ostream* out) { testing::PrintCase(row, out); }
+};
+
+class ResultTest : public ScoreTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultTest, IsAnnouncedAndCountedOnce) {
+  const ResultCase& result = GetParam();
+  SetUpBoard(result.board);
   Tick();
-  EXPECT_TRUE(state_.PlayerWon);
-  EXPECT_FALSE(state_.ComputerWon);
+  EXPECT_EQ(state_.PlayerWon, result.won.player);
+  EXPECT_EQ(state_.ComputerWon, result.won.computer);
   EXPECT_FALSE(state_.GameActive);
-  EXPECT_TRUE(Shown(Named("Label1")));
-  EXPECT_FALSE(Shown(Named("Label2")));
-  EXPECT_EQ(state_.PlayerScore, 1);
-  EXPECT_EQ(state_.ComputerScore, 0);
+  EXPECT_EQ(Shown(Component::Banner(Side::Player)), result.won.player);
+  EXPECT_EQ(Shown(Component::Banner(Side::Computer)), result.won.computer);
+  EXPECT_EQ(state_.PlayerScore, result.won.player ? 1 : 0);
+  EXPECT_EQ(state_.ComputerScore, result.won.computer ? 1 : 0);
   EXPECT_TRUE(state_.ScoreCounted);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"caption Label4 1", "caption Label6 0"}));
+  EXPECT_EQ(Captions(), result.captions);
 
   screen_.ClearLog();
   for (int tick = 0; tick < 3; ++tick) Tick();
-  EXPECT_EQ(state_.PlayerScore, 1);
-  EXPECT_TRUE(Captions().empty());
+  EXPECT_EQ(state_.PlayerScore, result.won.player ? 1 : 0);
+  EXPECT_EQ(state_.ComputerScore, result.won.computer ? 1 : 0);
+  EXPECT_TRUE(Captions().empty()) << "the result is counted once";
 }
 
-TEST_F(ScoreTest, AComputersFourRewritesBothCaptionsThePlayersFirst) {
-  SetUpBoard(kComputersFour);
-  Tick();
-  EXPECT_TRUE(state_.ComputerWon);
-  EXPECT_TRUE(Shown(Named("Label2")));
-  EXPECT_FALSE(Shown(Named("Label1")));
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"caption Label4 0", "caption Label6 1"}));
-}
-
-TEST_F(ScoreTest, BothSidesFoundInOneTickBothWin) {
-  SetUpBoard(kBothFours);
-  Tick();
-  EXPECT_TRUE(state_.PlayerWon && state_.ComputerWon);
-  EXPECT_TRUE(Shown(Named("Label1")) && Shown(Named("Label2")));
-  EXPECT_EQ(ScoreShown(Side::Player), "1");
-  EXPECT_EQ(ScoreShown(Side::Computer), "1");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Fours, ResultTest,
+    ::testing::Values(
+        ResultCase{"PlayersFour", kPlayersFour, {.player = true}, {"caption Label4 1", "caption Label6 0"}},
+        ResultCase{"ComputersFour", kComputersFour, {.computer = true}, {"caption Label4 0", "caption Label6 1"}},
+        // Found in the same tick, both win.
+        ResultCase{
+            "BothSides", kBothFours, {.player = true, .computer = true}, {"caption Label4 1", "caption Label6 1"}}),
+    testing::CaseName{});
 
 TEST_F(ScoreTest, NoFourChangesNothing) {
   SetUpBoard("rrggrrggr/rrggrrggr/rrggrrggr/ggrrggrrg/rrggrrggr/rrggrrggr");
   for (int tick = 0; tick < 3; ++tick) Tick();
   EXPECT_TRUE(screen_.Log().empty());
   EXPECT_TRUE(state_.GameActive);
-  EXPECT_FALSE(state_.PlayerWon || state_.ComputerWon || state_.ScoreCounted);
+  EXPECT_FALSE(state_.PlayerWon);
+  EXPECT_FALSE(state_.ComputerWon);
+  EXPECT_FALSE(state_.ScoreCounted);
 }
 
 TEST_F(ScoreTest, TheScoresLastAcrossNewGames) {
@@ -87,7 +99,8 @@ TEST_F(ScoreTest, TheScoresLastAcrossNewGames) {
   EXPECT_EQ(state_.ComputerScore, 1);
   EXPECT_EQ(ScoreShown(Side::Player), "10");
   EXPECT_EQ(ScoreShown(Side::Computer), "1");
-  EXPECT_FALSE(Shown(Named("Label1")) || Shown(Named("Label2")));
+  EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
+  EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "support/RecordingScreen.h"
 
 #include "core/Timing.h"
-#include "model/Layout.h"
 
 namespace zumeko::testing {
 
 RecordingScreen::RecordingScreen() : next_tick_(kTickInterval) {
-  for (const Placement& placement : kLayout) {
-    visible_[static_cast<std::size_t>(placement.component.Index())] = placement.shown_at_start;
+  for (const Component component : kAllComponents) {
+    visible_[static_cast<std::size_t>(component.Index())] = ShownAtStart(component);
   }
   for (const Side side : kSides) captions_[static_cast<std::size_t>(Component::ScoreLabel(side).Index())] = "0";
 }
@@ -35,7 +34,7 @@ const std::string& RecordingScreen::Caption(Component label) const {
 void RecordingScreen::SetTimerEnabled(bool enabled) {
   timer_enabled_ = enabled;
   if (enabled) next_tick_ = now_ + kTickInterval;
-  Record(enabled ? "start" : "stop", "Timer1");
+  Record(enabled ? "start" : "stop", kGameTimerName);
 }
 
 void RecordingScreen::RunNextTick(Game& game) {

@@ -14,7 +14,7 @@ namespace zumeko::testing {
 
 // A screen on a virtual clock: waits only move the clock, and every call the
 // game makes is recorded with the time it was made. Visibility starts as the
-// window's layout has it at start-up.
+// window has it when it opens (ShownAtStart).
 class RecordingScreen final : public Screen {
  public:
   RecordingScreen();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "model/BoardText.h"
-#include "model/Layout.h"
 #include "support/FormFixture.h"
 #include "ui/GameTimer.h"
+#include "ui/Layout.h"
 
 namespace zumeko {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/Timing.h"
-#include "model/Layout.h"
 #include "support/FormFixture.h"
 #include "ui/Colours.h"
 #include "ui/GameTimer.h"
+#include "ui/Layout.h"
 #include "ui/WindowScreen.h"
 
 namespace zumeko {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/BoardText.h"
-#include "model/Layout.h"
 #include "support/FormFixture.h"
 #include "support/XInputScript.h"
 #include "ui/GameTimer.h"
+#include "ui/Layout.h"
 
 namespace zumeko::testing {
 

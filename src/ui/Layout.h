@@ -8,8 +8,8 @@
 namespace zumeko {
 
 // The window's fixed layout, in client-area pixels at 100 % scale: where each
-// component stands, how big it is, and whether it is shown at start-up.
-// Nothing is created, moved or resized while the program runs.
+// component stands and how big it is, and the order in which the components
+// are created. Nothing is created, moved or resized while the program runs.
 
 inline constexpr int kClientWidth = 562;
 inline constexpr int kClientHeight = 464;
@@ -58,31 +58,30 @@ constexpr Rect MarkerRect(int column) {
 struct Placement {
   Component component;
   Rect rect;
-  bool shown_at_start;
+  bool shown_at_start;  // as the game's start-up state has it (ShownAtStart)
 };
 
 namespace layout_detail {
 
-constexpr Placement Place(Component component) {
-  const Side side = component.side();
-  const bool player = side == Side::Player;
+constexpr Rect RectOf(Component component) {
+  const bool player = component.side() == Side::Player;
   switch (component.kind()) {
     case Component::Kind::Disc:
-      return {component, DiscRect(component.column(), component.row()), false};
+      return DiscRect(component.column(), component.row());
     case Component::Kind::Marker:
-      return {component, MarkerRect(component.column()), player};
+      return MarkerRect(component.column());
     case Component::Kind::Banner:
-      return {component, player ? kPlayerBannerRect : kComputerBannerRect, false};
+      return player ? kPlayerBannerRect : kComputerBannerRect;
     case Component::Kind::ScoreLabel:
-      return {component, player ? kPlayerScoreRect : kComputerScoreRect, true};
+      return player ? kPlayerScoreRect : kComputerScoreRect;
     case Component::Kind::ScoreIcon:
-      return {component, player ? kPlayerIconRect : kComputerIconRect, true};
+      return player ? kPlayerIconRect : kComputerIconRect;
     case Component::Kind::BoardPicture:
-      return {component, kBoardRect, true};
+      return kBoardRect;
     case Component::Kind::NewGameButton:
-      return {component, kNewGameButtonRect, true};
+      return kNewGameButtonRect;
   }
-  return {component, {}, false};
+  return {};
 }
 
 // The creation order, which is also the painting order where components
@@ -91,7 +90,9 @@ constexpr Placement Place(Component component) {
 constexpr std::array<Placement, kComponentCount> CreationOrder() {
   std::array<Placement, kComponentCount> order{};
   std::size_t next = 0;
-  const auto add = [&](Component component) { order[next++] = Place(component); };
+  const auto add = [&](Component component) {
+    order[next++] = {component, RectOf(component), ShownAtStart(component)};
+  };
 
   add(Component::Marker(Side::Player, 1));
   add(Component::BoardPicture());
