@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "ui/AccessibleWindow.h"
+#include "ui/AccessibleForm.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
@@ -80,7 +80,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
 
   news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);
 
-  Timer1.setObjectName(QStringLiteral("Timer1"));
+  Timer1.setObjectName(QString::fromLatin1(kGameTimerName));
   connect(&Timer1, &GameTimer::ticked, this, [this] { Dispatch([](Game& game) { game.Timer1Timer(); }); });
   Timer1.Start();
 

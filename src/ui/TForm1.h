@@ -5,8 +5,8 @@
 #include "core/Game.h"
 #include "core/Timing.h"
 #include "model/GameState.h"
+#include "ui/FormScreen.h"
 #include "ui/GameTimer.h"
-#include "ui/WindowScreen.h"
 
 namespace zumeko {
 
@@ -44,7 +44,7 @@ class TForm1 final : public QWidget {
 
   const GameState& state_;
   GameTimer Timer1{kTickInterval, this};  // a child, so that it can be found by name
-  WindowScreen screen_{Timer1};
+  FormScreen screen_{Timer1};
   Game game_;
   ScreenReaderNews* news_ = nullptr;  // a child
 };

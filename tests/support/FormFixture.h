@@ -6,8 +6,12 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
+#include "core/Timing.h"
+#include "model/BoardText.h"
 #include "model/GameState.h"
+#include "ui/GameTimer.h"
 #include "ui/TForm1.h"
 
 namespace zumeko::testing {
@@ -26,6 +30,23 @@ class FormFixture : public ::testing::Test {
   }
 
   bool Shown(Component component) const { return !Find(component)->isHidden(); }
+
+  GameTimer* Timer() const { return form_.findChild<GameTimer*>(QString::fromLatin1(kGameTimerName)); }
+
+  // Puts a position on the board and shows the disc picture of every occupied
+  // cell, as a game that reached it would have left them.
+  void SetUpBoard(std::string_view text) {
+    const ParsedBoard parsed = ParseBoard(text);
+    ASSERT_EQ(parsed.error, "") << text;
+    state_.Board = parsed.board;
+    for (int column = 1; column <= kColumnCount; ++column) {
+      for (int row = 1; row <= kRowCount; ++row) {
+        for (const Side side : kSides) {
+          Find(Component::Disc(side, column, row))->setVisible(state_.Board.At(column, row) == DiscCode(side));
+        }
+      }
+    }
+  }
 
   // Where a label's text lies, in the label's own coordinates.
   static QRect TextArea(const QLabel& label) {

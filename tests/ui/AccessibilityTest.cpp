@@ -22,7 +22,7 @@ class AccessibilityTest : public testing::FormFixture {
  protected:
   AccessibilityTest() {
     // Ticks come only when a test runs one.
-    form_.findChild<GameTimer*>(QStringLiteral("Timer1"))->Stop();
+    Timer()->Stop();
   }
 
   QAccessibleInterface* Read(Component component) const {
@@ -55,18 +55,7 @@ class AccessibilityTest : public testing::FormFixture {
     QCoreApplication::processEvents();
   }
 
-  void Tick() { emit form_.findChild<GameTimer*>(QStringLiteral("Timer1"))->ticked(); }
-
-  void SetUpBoard(const char* text) {
-    state_.Board = ParseBoard(text).board;
-    for (int column = 1; column <= kColumnCount; ++column) {
-      for (int row = 1; row <= kRowCount; ++row) {
-        for (const Side side : kSides) {
-          Find(Component::Disc(side, column, row))->setVisible(state_.Board.At(column, row) == DiscCode(side));
-        }
-      }
-    }
-  }
+  void Tick() { emit Timer()->ticked(); }
 
   QAccessibleInterface* Announcement() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form_);

@@ -47,7 +47,7 @@ class RepaintTest : public testing::FormFixture {
 
   // Waits for the game timer's next tick and for what it asks to be painted.
   void NextTick() {
-    QSignalSpy tick(form_.findChild<GameTimer*>(QStringLiteral("Timer1")), &GameTimer::ticked);
+    QSignalSpy tick(Timer(), &GameTimer::ticked);
     ASSERT_TRUE(tick.wait(1000));
     QCoreApplication::processEvents();
   }

@@ -37,7 +37,7 @@ class HistoryRecorder final : public QObject {
       since_new_game_.start();
       tick_after_new_game = std::nullopt;
     });
-    connect(form.findChild<GameTimer*>(QStringLiteral("Timer1")), &GameTimer::ticked, this, [this] {
+    connect(form.findChild<GameTimer*>(QString::fromLatin1(kGameTimerName)), &GameTimer::ticked, this, [this] {
       if (since_new_game_.isValid() && !tick_after_new_game) tick_after_new_game = since_new_game_.elapsed();
     });
   }
@@ -78,20 +78,6 @@ class GameOnXFixture : public FormFixture {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
   }
 
-  // Puts a position on the board and shows its discs, as a game would have.
-  void SetUpBoard(const char* text) {
-    const ParsedBoard parsed = ParseBoard(text);
-    ASSERT_EQ(parsed.error, "");
-    state_.Board = parsed.board;
-    for (int column = 1; column <= kColumnCount; ++column) {
-      for (int row = 1; row <= kRowCount; ++row) {
-        for (const Side side : kSides) {
-          if (state_.Board.At(column, row) == DiscCode(side)) Find(Component::Disc(side, column, row))->show();
-        }
-      }
-    }
-  }
-
   // The middle of a component, on the screen.
   QPoint OnScreen(Component component) const {
     const Rect rect = PlacementOf(component).rect;
@@ -104,7 +90,7 @@ class GameOnXFixture : public FormFixture {
     constexpr int kPatience = 10000;  // ms
     script.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished(); }, kPatience));
-    QSignalSpy ticks(form_.findChild<GameTimer*>(QStringLiteral("Timer1")), &GameTimer::ticked);
+    QSignalSpy ticks(Timer(), &GameTimer::ticked);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2; }, kPatience));
   }
 

@@ -43,7 +43,7 @@ struct InputOrderCase {
   bool player_turn_after;
 };
 
-void PrintTo(const InputOrderCase& c, std::ostream* out) { *out << c.name << " on " << c.board; }
+void PrintTo(const InputOrderCase& c, std::ostream* out) { testing::PrintCase(c, out); }
 
 class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithParamInterface<InputOrderCase> {};
 

@@ -38,7 +38,7 @@ struct KeyCase {
   bool player_turn_after;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name << " on " << c.board; }
+void PrintTo(const KeyCase& c, std::ostream* out) { testing::PrintCase(c, out); }
 
 class KeyboardTest : public testing::GameOnXFixture, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -11,9 +11,9 @@ namespace zumeko {
 
 // The game's view of the Qt window: the components by name, the game timer,
 // and a real blocking wait.
-class WindowScreen final : public Screen {
+class FormScreen final : public Screen {
  public:
-  explicit WindowScreen(GameTimer& timer) : timer_(timer) {}
+  explicit FormScreen(GameTimer& timer) : timer_(timer) {}
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }

@@ -1,4 +1,4 @@
-#include "ui/AccessibleWindow.h"
+#include "ui/AccessibleForm.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

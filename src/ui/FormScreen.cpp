@@ -1,4 +1,4 @@
-#include "ui/WindowScreen.h"
+#include "ui/FormScreen.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -9,17 +9,17 @@
 
 namespace zumeko {
 
-void WindowScreen::SetVisible(Component component, bool visible) { WidgetOf(component)->setVisible(visible); }
+void FormScreen::SetVisible(Component component, bool visible) { WidgetOf(component)->setVisible(visible); }
 
-bool WindowScreen::IsVisible(Component component) const { return !WidgetOf(component)->isHidden(); }
+bool FormScreen::IsVisible(Component component) const { return !WidgetOf(component)->isHidden(); }
 
-void WindowScreen::Refresh(Component component) {
+void FormScreen::Refresh(Component component) {
   // repaint() paints synchronously and, through the window's repaint manager,
   // flushes every other dirty area with it; on a hidden widget it does nothing.
   WidgetOf(component)->repaint();
 }
 
-void WindowScreen::SetCaption(Component label, std::string_view text) {
+void FormScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
   const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   widget->setText(caption);
@@ -29,7 +29,7 @@ void WindowScreen::SetCaption(Component label, std::string_view text) {
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
 }
 
-void WindowScreen::SetTimerEnabled(bool enabled) {
+void FormScreen::SetTimerEnabled(bool enabled) {
   if (enabled) {
     timer_.Start();
   } else {
@@ -37,7 +37,7 @@ void WindowScreen::SetTimerEnabled(bool enabled) {
   }
 }
 
-void WindowScreen::Sleep(std::chrono::milliseconds duration) {
+void FormScreen::Sleep(std::chrono::milliseconds duration) {
   // Due a fixed time after the previous wait was due, so that painting does
   // not add up over the rows of a falling disc.
   due_ += duration;

@@ -12,16 +12,16 @@
 #include "core/Timing.h"
 #include "support/FormFixture.h"
 #include "ui/Colours.h"
+#include "ui/FormScreen.h"
 #include "ui/GameTimer.h"
 #include "ui/Layout.h"
-#include "ui/WindowScreen.h"
 
 namespace zumeko {
 namespace {
 
-using WindowTest = testing::FormFixture;
+using FormTest = testing::FormFixture;
 
-TEST_F(WindowTest, StartsWithTheLayoutsComponentsAndState) {
+TEST_F(FormTest, StartsWithTheLayoutsComponentsAndState) {
   EXPECT_EQ(form_.objectName(), "Form1");
   EXPECT_EQ(form_.windowTitle(), "Zumeko");
   for (const Placement& placement : kLayout) {
@@ -31,7 +31,7 @@ TEST_F(WindowTest, StartsWithTheLayoutsComponentsAndState) {
   EXPECT_TRUE(state_.PlayerTurn);
 }
 
-TEST_F(WindowTest, IsAFixedDialogFrameCentredOnTheDesktop) {
+TEST_F(FormTest, IsAFixedDialogFrameCentredOnTheDesktop) {
   const QSize client(kClientWidth, kClientHeight);
   EXPECT_EQ(form_.size(), client);
   EXPECT_EQ(form_.minimumSize(), client);
@@ -48,7 +48,7 @@ TEST_F(WindowTest, IsAFixedDialogFrameCentredOnTheDesktop) {
   EXPECT_LE(offset.manhattanLength(), 1.0) << offset.x() << ", " << offset.y();
 }
 
-TEST_F(WindowTest, PlacesEveryComponentWhereTheLayoutSays) {
+TEST_F(FormTest, PlacesEveryComponentWhereTheLayoutSays) {
   for (const Placement& placement : kLayout) {
     const Rect& rect = placement.rect;
     EXPECT_EQ(Find(placement.component)->geometry(), QRect(rect.left, rect.top, rect.width, rect.height))
@@ -58,7 +58,7 @@ TEST_F(WindowTest, PlacesEveryComponentWhereTheLayoutSays) {
 
 // Where components overlap, the later one in the layout is painted above:
 // "IK WIN" above "JIJ WINT", and the button above every picture.
-TEST_F(WindowTest, StacksTheComponentsInCreationOrder) {
+TEST_F(FormTest, StacksTheComponentsInCreationOrder) {
   std::string layout_order;
   for (const Placement& placement : kLayout) layout_order += std::string(placement.component.ObjectName()) + ' ';
   std::string window_order;
@@ -68,7 +68,7 @@ TEST_F(WindowTest, StacksTheComponentsInCreationOrder) {
   EXPECT_EQ(window_order, layout_order);
 }
 
-TEST_F(WindowTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
+TEST_F(FormTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
   for (const Side side : kSides) {
     for (int column = 1; column <= kColumnCount; ++column) {
       const QWidget* marker = Find(Component::Marker(side, column));
@@ -79,7 +79,7 @@ TEST_F(WindowTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
   EXPECT_EQ(Find(Component::NewGameButton())->accessibleName(), "Opnieuw");
 }
 
-TEST_F(WindowTest, HasAnIconOfARedAndAGreenDisc) {
+TEST_F(FormTest, HasAnIconOfARedAndAGreenDisc) {
   const QImage icon = form_.windowIcon().pixmap(32).toImage();
   ASSERT_FALSE(icon.isNull());
   // The red disc above left, the green one below right, nothing in the
@@ -92,7 +92,7 @@ TEST_F(WindowTest, HasAnIconOfARedAndAGreenDisc) {
 
 // The font ships with the program, so the texts look the same on every
 // machine, whatever fonts it has.
-TEST_F(WindowTest, TextsUseTheShippedFontAtTheirSizes) {
+TEST_F(FormTest, TextsUseTheShippedFontAtTheirSizes) {
   struct Case {
     Component component;
     int pixels;
@@ -109,12 +109,12 @@ TEST_F(WindowTest, TextsUseTheShippedFontAtTheirSizes) {
   }
 }
 
-TEST_F(WindowTest, AScoreLabelGrowsToTheRightWithItsText) {
+TEST_F(FormTest, AScoreLabelGrowsToTheRightWithItsText) {
   for (const Side side : kSides) {
     const Component label = Component::ScoreLabel(side);
     auto* widget = Find<QLabel>(label);
     GameTimer timer(kTickInterval, nullptr);
-    WindowScreen screen(timer);
+    FormScreen screen(timer);
     screen.Adopt(label, widget);
 
     screen.SetCaption(label, "1234567");
@@ -128,7 +128,7 @@ TEST_F(WindowTest, AScoreLabelGrowsToTheRightWithItsText) {
   }
 }
 
-TEST_F(WindowTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
+TEST_F(FormTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
   QTest::mouseClick(Find(Component::Marker(Side::Player, 4)), Qt::LeftButton);
 
   EXPECT_EQ(state_.Board.At(4, 6), kPlayerDisc);
