@@ -1,18 +1,13 @@
 // Opens the game's window on the current Qt platform and quits right after
-// its first paint, to measure start-up: run it under /usr/bin/time -v. Given
-// "plain", it opens an empty Qt Widgets window of the same size instead, for
-// comparison. bench/README.md has the figures.
+// its first paint, to measure start-up: run it under /usr/bin/time -v.
+// bench/README.md has the figures.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QWidget>
 #include <cstdio>
-#include <memory>
-#include <string_view>
 
 #include "model/GameState.h"
-#include "ui/Layout.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -43,18 +38,11 @@ int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   QApplication application(argc, argv);
-  const bool plain = argc > 1 && std::string_view(argv[1]) == "plain";
 
   static zumeko::GameState state{};
-  std::unique_ptr<QWidget> window;
-  if (plain) {
-    window = std::make_unique<QWidget>();
-    window->setFixedSize(zumeko::kClientWidth, zumeko::kClientHeight);
-  } else {
-    window = std::make_unique<zumeko::TForm1>(state);
-  }
+  zumeko::TForm1 window(state);
   FirstPaintWatcher watcher(clock);
-  window->installEventFilter(&watcher);
-  window->show();
+  window.installEventFilter(&watcher);
+  window.show();
   return QApplication::exec();
 }
