@@ -73,7 +73,8 @@ AccessibleBoard::~AccessibleBoard() {
 QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
   QAccessible::Id& id = cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))];
   if (id == 0) {
-    // The registry takes interfaces as they are handed out, const or not.
+    // Made on the first (const) query; a cell hands its table out as its
+    // parent, and Qt passes interfaces around non-const.
     id = QAccessible::registerAccessibleInterface(new AccessibleCell(const_cast<AccessibleBoard&>(*this), column, row));
   }
   return QAccessible::accessibleInterface(id);

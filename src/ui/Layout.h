@@ -9,7 +9,8 @@ namespace zumeko {
 
 // The window's fixed layout, in client-area pixels at 100 % scale: where each
 // component stands and how big it is, and the order in which the components
-// are created. Nothing is created, moved or resized while the program runs.
+// are created. Nothing is created, moved or resized while the program runs;
+// which components show at start-up the model says (ShownAtStart).
 
 inline constexpr int kClientWidth = 562;
 inline constexpr int kClientHeight = 464;
@@ -58,7 +59,6 @@ constexpr Rect MarkerRect(int column) {
 struct Placement {
   Component component;
   Rect rect;
-  bool shown_at_start;  // as the game's start-up state has it (ShownAtStart)
 };
 
 namespace layout_detail {
@@ -90,9 +90,7 @@ constexpr Rect RectOf(Component component) {
 constexpr std::array<Placement, kComponentCount> CreationOrder() {
   std::array<Placement, kComponentCount> order{};
   std::size_t next = 0;
-  const auto add = [&](Component component) {
-    order[next++] = {component, RectOf(component), ShownAtStart(component)};
-  };
+  const auto add = [&](Component component) { order[next++] = {component, RectOf(component)}; };
 
   add(Component::Marker(Side::Player, 1));
   add(Component::BoardPicture());

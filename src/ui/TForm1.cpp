@@ -75,7 +75,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
   for (const Placement& placement : kLayout) {
     QWidget* widget = CreateComponent(placement.component);
     widget->setGeometry(placement.rect.left, placement.rect.top, placement.rect.width, placement.rect.height);
-    widget->setVisible(placement.shown_at_start);
+    widget->setVisible(ShownAtStart(placement.component));
   }
 
   news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);

@@ -25,7 +25,7 @@ TEST_F(FormTest, StartsWithTheLayoutsComponentsAndState) {
   EXPECT_EQ(form_.objectName(), "Form1");
   EXPECT_EQ(form_.windowTitle(), "Zumeko");
   for (const Placement& placement : kLayout) {
-    EXPECT_EQ(Shown(placement.component), placement.shown_at_start) << placement.component.ObjectName();
+    EXPECT_EQ(Shown(placement.component), ShownAtStart(placement.component)) << placement.component.ObjectName();
   }
   EXPECT_TRUE(state_.GameActive);
   EXPECT_TRUE(state_.PlayerTurn);

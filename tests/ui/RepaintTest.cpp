@@ -5,7 +5,6 @@
 #include <QTest>
 #include <vector>
 
-#include "model/BoardText.h"
 #include "support/FormFixture.h"
 #include "ui/GameTimer.h"
 
@@ -61,14 +60,9 @@ TEST_F(RepaintTest, AnIdleTickPaintsNothing) {
 }
 
 TEST_F(RepaintTest, ABlinkingLineRepaintsOnlyItsDiscs) {
-  const ParsedBoard four = ParseBoard("........./........./........./........./........./rrrr.....");
-  state_.Board = four.board;
+  SetUpBoard("........./........./........./........./........./rrrr.....");
   QRegion line;
-  for (int column = 1; column <= 4; ++column) {
-    QWidget* disc = Find(Component::Disc(Side::Player, column, 6));
-    disc->show();
-    line += disc->geometry();
-  }
+  for (int column = 1; column <= 4; ++column) line += Find(Component::Disc(Side::Player, column, 6))->geometry();
   NextTick();  // the banner and the score appear with the first blink
   ASSERT_TRUE(Shown(Component::Banner(Side::Player)));
 
