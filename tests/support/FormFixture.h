@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/Timing.h"
-#include "model/BoardText.h"
 #include "model/GameState.h"
+#include "support/Positions.h"
 #include "ui/GameTimer.h"
 #include "ui/TForm1.h"
 
@@ -36,16 +36,7 @@ class FormFixture : public ::testing::Test {
   // Puts a position on the board and shows the disc picture of every occupied
   // cell, as a game that reached it would have left them.
   void SetUpBoard(std::string_view text) {
-    const ParsedBoard parsed = ParseBoard(text);
-    ASSERT_EQ(parsed.error, "") << text;
-    state_.Board = parsed.board;
-    for (int column = 1; column <= kColumnCount; ++column) {
-      for (int row = 1; row <= kRowCount; ++row) {
-        for (const Side side : kSides) {
-          Find(Component::Disc(side, column, row))->setVisible(state_.Board.At(column, row) == DiscCode(side));
-        }
-      }
-    }
+    SetUpPosition(state_, text, [this](Component disc, bool shown) { Find(disc)->setVisible(shown); });
   }
 
   // Where a label's text lies, in the label's own coordinates.

@@ -7,20 +7,22 @@
 
 namespace zumeko::testing {
 
-void SetUpPosition(GameState& state, Screen& screen, std::string_view text) {
+void SetUpPosition(GameState& state, std::string_view text, const std::function<void(Component, bool)>& show) {
   const ParsedBoard parsed = ParseBoard(text);
   ASSERT_EQ(parsed.error, "") << text;
   state.Board = parsed.board;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      for (const Side side : kSides) {
-        const bool shown = state.Board.At(column, row) == DiscCode(side);
-        if (screen.IsVisible(Component::Disc(side, column, row)) != shown) {
-          screen.SetVisible(Component::Disc(side, column, row), shown);
-        }
-      }
+      for (const Side side : kSides)
+        show(Component::Disc(side, column, row), state.Board.At(column, row) == DiscCode(side));
     }
   }
+}
+
+void SetUpPosition(GameState& state, Screen& screen, std::string_view text) {
+  SetUpPosition(state, text, [&screen](Component disc, bool shown) {
+    if (screen.IsVisible(disc) != shown) screen.SetVisible(disc, shown);
+  });
 }
 
 }  // namespace zumeko::testing
