@@ -6,9 +6,9 @@ namespace zumeko {
 
 // The play is the last thing the call does: whether the handler accepts it or
 // refuses it (after a four), nothing else is tried until the next tick.
-void Game::ComputerMove() {
+Steps Game::ComputerMove() {
   const int column = ChooseComputerColumn(state_.Board).column;
-  if (column != 0) ComputerColumnClick(column);
+  if (column != 0) co_await ComputerColumnClick(column);
 }
 
 }  // namespace zumeko

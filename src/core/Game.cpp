@@ -15,15 +15,15 @@ void Game::FormCreate() {
   state_.Board.Clear();
 }
 
-void Game::ColumnClick(Side side, int column) {
-  if (!state_.Board.HasRoom(column) || !state_.GameActive) return;
+Steps Game::ColumnClick(Side side, int column) {
+  if (!state_.Board.HasRoom(column) || !state_.GameActive) co_return;
   const int row = state_.Board.FindDropRow(column);
 
   const Component marker = Component::Marker(side, column);
   screen_.SetVisible(marker, false);
-  screen_.Sleep(kMarkerHideWait);
+  co_await Wait(kMarkerHideWait);
   screen_.Refresh(marker);  // hidden, so nothing is painted until the disc appears
-  DropDisc(side, column, row);
+  co_await DropDisc(side, column, row);
 
   // The cell is written once the disc has landed, and the turn passes last.
   state_.Board.Set(column, row, DiscCode(side));
@@ -33,17 +33,17 @@ void Game::ColumnClick(Side side, int column) {
 // Shows the disc falling from row 1 to `target_row`, then hands the markers
 // over. Hiding a picture repaints nothing by itself; its place is painted
 // together with the next row's picture, so the disc jumps and never vanishes.
-void Game::DropDisc(Side side, int column, int target_row) {
+Steps Game::DropDisc(Side side, int column, int target_row) {
   const Component top = Component::Disc(side, column, 1);
   screen_.SetVisible(top, true);
   screen_.Refresh(top);
   for (int row = 2; row <= target_row; ++row) {
     const Component above = Component::Disc(side, column, row - 1);
     const Component below = Component::Disc(side, column, row);
-    screen_.Sleep(kDiscRestWait);
+    co_await Wait(kDiscRestWait);
     screen_.SetVisible(above, false);
     screen_.Refresh(above);
-    screen_.Sleep(kDiscGapWait);
+    co_await Wait(kDiscGapWait);
     screen_.SetVisible(below, true);
     screen_.Refresh(below);
   }
@@ -61,7 +61,7 @@ void Game::SetMarkersVisible(Side side, bool visible) {
 }
 
 void Game::SpeedButton1Click() {
-  screen_.SetTimerEnabled(false);
+  timer_.SetEnabled(false);
   screen_.SetVisible(Component::ScoreIcon(Side::Computer), true);
   screen_.SetVisible(Component::ScoreIcon(Side::Player), true);
   state_.GameActive = true;
@@ -84,16 +84,16 @@ void Game::SpeedButton1Click() {
   state_.PlayerMarkersShown = true;
   state_.PlayerWon = false;
   state_.ComputerWon = false;
-  screen_.SetTimerEnabled(true);  // the first tick of the new game comes a full period later
+  timer_.SetEnabled(true);  // the first tick of the new game comes a full period later
   state_.PlayerTurn = true;
 }
 
 // The referee runs first, so that a four the player has just made is found
 // before the computer moves. After the player's winning move the computer
 // still tries at every tick, and is refused.
-void Game::Timer1Timer() {
+Steps Game::Timer1Timer() {
   CheckLines(state_, screen_);
-  if (!state_.PlayerTurn) ComputerMove();
+  if (!state_.PlayerTurn) co_await ComputerMove();
 }
 
 }  // namespace zumeko

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "core/FrameStack.h"
+#include "core/GameTimer.h"
+#include "core/Steps.h"
 #include "model/GameState.h"
 #include "model/Screen.h"
 #include "model/Side.h"
 
 namespace zumeko {
 
-// Turn control: the handlers of the window's events. Each runs to completion
-// on the one user-interface thread; a move's falling disc blocks inside it.
-// The state lives beside the window for the life of the process.
+// Turn control: the handlers of the window's events. A move is a handler of
+// timed steps: its disc falls row by row while the window goes on answering.
+// The game's event queue runs the handlers one at a time, each to its end;
+// nothing else calls them but tests. The state lives beside the window for
+// the life of the process.
 class Game {
  public:
-  Game(GameState& state, Screen& screen) : state_(state), screen_(screen) {}
+  Game(GameState& state, Screen& screen) : state_(state), screen_(screen), timer_(screen) {}
 
   // Gives the state its starting values, once the window has been created
   // with the visibility of the start-up layout. Scores are left alone.
@@ -20,26 +25,34 @@ class Game {
   // The click handlers of the red and the green marker over `column`. A move
   // into a full column or after a four is refused without any visible effect.
   // The computer plays through ComputerColumnClick as well.
-  void PlayerColumnClick(int column) { ColumnClick(Side::Player, column); }
-  void ComputerColumnClick(int column) { ColumnClick(Side::Computer, column); }
+  Steps PlayerColumnClick(int column) { return ColumnClick(Side::Player, column); }
+  Steps ComputerColumnClick(int column) { return ColumnClick(Side::Computer, column); }
 
   // "Opnieuw": a new game, the player to move, the scores kept.
   void SpeedButton1Click();
 
   // The 500 ms game tick.
-  void Timer1Timer();
+  Steps Timer1Timer();
 
   // The computer's move: plays the column its rule list chooses, if any,
   // through ComputerColumnClick, at most once per call.
-  void ComputerMove();
+  Steps ComputerMove();
+
+  GameTimer& Timer1() { return timer_; }
+  const GameTimer& Timer1() const { return timer_; }
+
+  // Where the handlers' frames are made (see Steps).
+  FrameStack& Frames() { return frames_; }
 
  private:
-  void ColumnClick(Side side, int column);
-  void DropDisc(Side side, int column, int target_row);
+  Steps ColumnClick(Side side, int column);
+  Steps DropDisc(Side side, int column, int target_row);
   void SetMarkersVisible(Side side, bool visible);
 
   GameState& state_;
   Screen& screen_;
+  GameTimer timer_;
+  FrameStack frames_;
 };
 
 }  // namespace zumeko

@@ -2,23 +2,71 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <thread>
 
+#include "core/EventQueue.h"
+#include "core/Timing.h"
 #include "ui/Layout.h"
+#include "ui/ScreenReaderNews.h"
 #include "ui/Texts.h"
 
 namespace zumeko {
 
-void FormScreen::SetVisible(Component component, bool visible) { WidgetOf(component)->setVisible(visible); }
+FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
+  // The tick is found by its name, as the components are.
+  tick_timer_.setObjectName(QString::fromLatin1(kGameTimerName));
+  for (QTimer* timer : {&tick_timer_, &step_timer_}) {
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
+  }
+}
 
-bool FormScreen::IsVisible(Component component) const { return !WidgetOf(component)->isHidden(); }
+void FormScreen::Attach(EventQueue& events, ScreenReaderNews& news) {
+  news_ = &news;
+  input_.Attach(events);
+  QObject::connect(&tick_timer_, &QTimer::timeout, &tick_timer_, [&events] { events.TickDue(); });
+  QObject::connect(&step_timer_, &QTimer::timeout, &step_timer_, [&events] { events.StepDue(); });
+}
+
+// Qt paints a hidden widget's place away as soon as it returns to its event
+// loop, which it does between the steps of a move. So a change waits here
+// until the game asks for a repaint, or its handler has ended: a disc that
+// leaves a row is painted away together with the next row's disc.
+void FormScreen::SetVisible(Component component, bool visible) {
+  Change& change = changes_[Slot(component)];
+  if (change == Change::None) changed_[changed_count_++] = component;
+  change = visible ? Change::Show : Change::Hide;
+}
+
+bool FormScreen::IsVisible(Component component) const {
+  const Change change = changes_[Slot(component)];
+  return change == Change::None ? !WidgetOf(component)->isHidden() : change == Change::Show;
+}
+
+void FormScreen::ApplyChanges() {
+  for (std::size_t index = 0; index < changed_count_; ++index) {
+    const Component component = changed_[index];
+    Change& change = changes_[Slot(component)];
+    WidgetOf(component)->setVisible(change == Change::Show);
+    change = Change::None;
+  }
+  changed_count_ = 0;
+}
 
 void FormScreen::Refresh(Component component) {
+  if (!IsVisible(component)) return;
+  ApplyChanges();
   // repaint() paints synchronously and, through the window's repaint manager,
-  // flushes every other dirty area with it; on a hidden widget it does nothing.
+  // flushes every other dirty area with it.
   WidgetOf(component)->repaint();
 }
 
+void FormScreen::HandlerEnded() {
+  ApplyChanges();
+  if (news_ != nullptr) news_->AfterHandler();
+}
+
+// A caption changes only when a game ends, in a tick that then makes no move,
+// so it never stands on the screen between two steps.
 void FormScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
   const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -29,19 +77,13 @@ void FormScreen::SetCaption(Component label, std::string_view text) {
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
 }
 
-void FormScreen::SetTimerEnabled(bool enabled) {
-  if (enabled) {
-    timer_.Start();
-  } else {
-    timer_.Stop();
-  }
+Moment FormScreen::Now() const { return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_); }
+
+void FormScreen::SetAlarm(Alarm alarm, Moment due) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(epoch_ + due - std::chrono::steady_clock::now());
+  TimerOf(alarm).start(std::max(left, std::chrono::milliseconds(0)));
 }
 
-void FormScreen::Sleep(std::chrono::milliseconds duration) {
-  // Due a fixed time after the previous wait was due, so that painting does
-  // not add up over the rows of a falling disc.
-  due_ += duration;
-  std::this_thread::sleep_until(due_);
-}
+void FormScreen::CancelAlarm(Alarm alarm) { TimerOf(alarm).stop(); }
 
 }  // namespace zumeko

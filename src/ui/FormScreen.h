@@ -1,39 +1,64 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <cstdint>
 
 #include "model/Screen.h"
-#include "ui/GameTimer.h"
+#include "ui/InputHold.h"
 
 namespace zumeko {
 
-// The game's view of the Qt window: the components by name, the game timer,
-// and a real blocking wait.
+class EventQueue;
+class ScreenReaderNews;
+
+// The game's view of the Qt window: the components by name, the game's clock
+// with its two precise alarms (the game timer "Timer1" and the next step of a
+// move), and the window system's input, held for the game's queue.
 class FormScreen final : public Screen {
  public:
-  explicit FormScreen(GameTimer& timer) : timer_(timer) {}
+  explicit FormScreen(QWidget& form);
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
 
-  // Called as each event's handler begins: its waits are scheduled from here.
-  void StartSchedule() { due_ = std::chrono::steady_clock::now(); }
+  // Where the alarms and the held input go, and who tells screen readers
+  // what each handler changed.
+  void Attach(EventQueue& events, ScreenReaderNews& news);
+  // The window's own platform window, whose input is held.
+  void HoldInputOf(QWindow& window) { input_.Watch(window); }
 
   void SetVisible(Component component, bool visible) override;
   bool IsVisible(Component component) const override;
   void Refresh(Component component) override;
   void SetCaption(Component label, std::string_view text) override;
-  void SetTimerEnabled(bool enabled) override;
-  void Sleep(std::chrono::milliseconds duration) override;
+  void HandlerEnded() override;
+  Moment Now() const override;
+  void SetAlarm(Alarm alarm, Moment due) override;
+  void CancelAlarm(Alarm alarm) override;
+  void Deliver(std::uint32_t ticket) override { input_.Deliver(ticket); }
 
  private:
-  static std::size_t Slot(Component component) { return static_cast<std::size_t>(component.Index()); }
+  enum class Change : std::uint8_t { None, Show, Hide };
 
-  GameTimer& timer_;
+  static std::size_t Slot(Component component) { return static_cast<std::size_t>(component.Index()); }
+  QTimer& TimerOf(Alarm alarm) { return alarm == Alarm::Tick ? tick_timer_ : step_timer_; }
+  // Puts the changes made since the last time on the widgets, in the order
+  // they were made.
+  void ApplyChanges();
+
   std::array<QWidget*, kComponentCount> widgets_{};
-  std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
+  std::array<Change, kComponentCount> changes_{};
+  std::array<Component, kComponentCount> changed_{};
+  std::size_t changed_count_ = 0;
+
+  std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
+  QTimer tick_timer_;
+  QTimer step_timer_;
+  InputHold input_;
+  ScreenReaderNews* news_ = nullptr;
 };
 
 }  // namespace zumeko

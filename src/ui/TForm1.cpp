@@ -79,33 +79,17 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
   }
 
   news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);
-
-  Timer1.setObjectName(QString::fromLatin1(kGameTimerName));
-  connect(&Timer1, &GameTimer::ticked, this, [this] { Dispatch([](Game& game) { game.Timer1Timer(); }); });
-  Timer1.Start();
-
+  screen_.Attach(events_, *news_);
   game_.FormCreate();
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-}
-
-void TForm1::ClickMarker(Component marker) {
-  if (!screen_.IsVisible(marker)) return;
-  const int column = marker.column();
-  Dispatch([&](Game& game) {
-    if (marker.side() == Side::Player) {
-      game.PlayerColumnClick(column);
-    } else {
-      game.ComputerColumnClick(column);
-    }
-  });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // A held key makes one move.
   if (event->isAutoRepeat()) return;
   if (event->matches(QKeySequence::New)) {
-    Dispatch([](Game& game) { game.SpeedButton1Click(); });
+    events_.Arrive(Input::Press(Component::NewGameButton()));
     return;
   }
   const int column = ColumnOfKey(*event);
@@ -117,11 +101,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   ClickMarker(screen_.IsVisible(red) ? red : Component::Marker(Side::Computer, column));
 }
 
-template <typename Handler>
-void TForm1::Dispatch(Handler handler) {
-  screen_.StartSchedule();
-  handler(game_);
-  news_->AfterHandler();
+void TForm1::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) screen_.HoldInputOf(*window);
+  QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  events_.Abandon();
+  QWidget::closeEvent(event);
 }
 
 // Qt makes a widget's accessible interface as soon as a text or a name is set
@@ -173,7 +160,7 @@ QWidget* TForm1::CreateComponent(Component component) {
       button->setStyleSheet(NewGameStyle());
       button->setFocusPolicy(Qt::NoFocus);
       button->setAccessibleName(kNewGameText);
-      connect(button, &QPushButton::clicked, this, [this] { Dispatch([](Game& game) { game.SpeedButton1Click(); }); });
+      connect(button, &QPushButton::clicked, this, [this, component] { events_.Arrive(Input::Press(component)); });
       return button;
     }
   }

@@ -46,9 +46,9 @@ TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
   const GameState before = state_;
 
   if (move.side == Side::Player) {
-    game_.PlayerColumnClick(move.column);
+    Run(game_.PlayerColumnClick(move.column));
   } else {
-    game_.ComputerColumnClick(move.column);
+    Run(game_.ComputerColumnClick(move.column));
   }
 
   if (move.landing_row == 0) {
@@ -106,14 +106,14 @@ std::vector<std::string> WithHandover(std::vector<std::string> log, int landed_m
 
 TEST_F(DropDiscTest, IntoRowOneShowsTheDiscWithoutFurtherWaits) {
   SetUpBoard("........./...r...../...g...../...r...../...g...../...r.....");
-  game_.PlayerColumnClick(4);
+  Run(game_.PlayerColumnClick(4));
   EXPECT_EQ(screen_.Log(), WithHandover({"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41"}, 50));
   EXPECT_EQ(screen_.Now().count(), 50);
 }
 
 TEST_F(DropDiscTest, IntoRowThreeMovesTheDiscDownRowByRow) {
   SetUpBoard("........./........./........./...r...../...g...../...r.....");
-  game_.PlayerColumnClick(4);
+  Run(game_.PlayerColumnClick(4));
   EXPECT_EQ(screen_.Log(), WithHandover({"0 hide Image25", "50 refresh Image25", "50 show r41", "50 refresh r41",
                                          "150 hide r41", "150 refresh r41", "200 show r42", "200 refresh r42",
                                          "300 hide r42", "300 refresh r42", "350 show r43", "350 refresh r43"},
@@ -122,7 +122,7 @@ TEST_F(DropDiscTest, IntoRowThreeMovesTheDiscDownRowByRow) {
 
 // Each row keeps its schedule: the waits do not drift over six rows.
 TEST_F(DropDiscTest, IntoRowSixTakesSevenHundredFiftyMillisecondsOfAnEightHundredMillisecondMove) {
-  game_.PlayerColumnClick(4);
+  Run(game_.PlayerColumnClick(4));
   std::vector<std::string> disc_shown_or_hidden;
   for (const std::string& line : screen_.Log()) {
     if (line.find(" show r4") != std::string::npos || line.find(" hide r4") != std::string::npos) {
@@ -140,7 +140,7 @@ TEST_F(DropDiscTest, IntoRowSixTakesSevenHundredFiftyMillisecondsOfAnEightHundre
 
 TEST_F(DropDiscTest, LeavesTheRowsBelowTheTargetAlone) {
   SetUpBoard("........./........./...r...../...g...../...r...../...g.....");
-  game_.ComputerColumnClick(4);
+  Run(game_.ComputerColumnClick(4));
   for (const std::string& line : screen_.Log()) {
     EXPECT_EQ(line.find("g43"), std::string::npos) << line;
     EXPECT_EQ(line.find("r43"), std::string::npos) << line;
@@ -152,7 +152,7 @@ TEST_F(DropDiscTest, LeavesTheRowsBelowTheTargetAlone) {
 using HandoverTest = testing::GameFixture;
 
 TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
-  game_.PlayerColumnClick(5);
+  Run(game_.PlayerColumnClick(5));
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
   EXPECT_TRUE(MarkersShown(Side::Player, false));
   EXPECT_FALSE(state_.PlayerMarkersShown);
@@ -160,7 +160,7 @@ TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
 
   // The user makes the computer's move by clicking a green marker.
   screen_.ClearLog();
-  game_.ComputerColumnClick(5);
+  Run(game_.ComputerColumnClick(5));
   std::vector<std::string> tail(screen_.Log().end() - 18, screen_.Log().end());
   const int end = static_cast<int>(screen_.Now().count());
   std::vector<std::string> expected = MarkerLines(end, "show", Side::Player);
@@ -172,9 +172,9 @@ TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
 }
 
 TEST_F(HandoverTest, DependsOnWhichSetIsShownNotOnWhoseDiscFell) {
-  // Nothing but a direct call makes the computer move while the red markers
+  // Nothing but the computer's own move plays green while the red markers
   // are shown; the handover still follows the flag.
-  game_.ComputerColumnClick(3);
+  Run(game_.ComputerColumnClick(3));
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
   EXPECT_TRUE(MarkersShown(Side::Player, false));
   EXPECT_FALSE(state_.PlayerMarkersShown);
@@ -183,10 +183,10 @@ TEST_F(HandoverTest, DependsOnWhichSetIsShownNotOnWhoseDiscFell) {
 
 TEST_F(HandoverTest, ShowsAllNineMarkersEvenOverAFullColumn) {
   SetUpBoard("r......../g......../r......../g......../r......../g........");
-  game_.PlayerColumnClick(2);
+  Run(game_.PlayerColumnClick(2));
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
   screen_.ClearLog();
-  game_.ComputerColumnClick(1);
+  Run(game_.ComputerColumnClick(1));
   EXPECT_TRUE(screen_.Log().empty()) << "the green marker of the full column refuses";
 }
 

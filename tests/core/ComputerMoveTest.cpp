@@ -25,7 +25,7 @@ TEST_P(ComputerMovePlayTest, DropsOneDiscIntoTheChosenColumn) {
   Board expected = state_.Board;
   expected.Set(play.column, play.landing_row, kComputerDisc);
 
-  game_.ComputerMove();
+  Run(game_.ComputerMove());
 
   EXPECT_EQ(ToText(state_.Board), ToText(expected));
   EXPECT_TRUE(state_.PlayerTurn);
@@ -62,7 +62,7 @@ TEST_P(ComputerMoveWithoutAPlayTest, LeavesEverythingAsItWas) {
   const Board before = state_.Board;
 
   for (int tick = 1; tick <= 2; ++tick) {
-    game_.ComputerMove();
+    Run(game_.ComputerMove());
     EXPECT_EQ(ToText(state_.Board), ToText(before)) << "tick " << tick;
     EXPECT_FALSE(state_.PlayerTurn) << "tick " << tick;
     EXPECT_TRUE(screen_.Log().empty()) << screen_.Log().front();

@@ -18,7 +18,8 @@ class NewGameTest : public testing::GameFixture {
     GameState expected{};
     expected.PlayerScore = player_score;
     expected.ComputerScore = computer_score;
-    Game(expected, screen_).FormCreate();
+    testing::RecordingScreen elsewhere;
+    Game(expected, elsewhere).FormCreate();
     EXPECT_EQ(state_.Board, Board{});
     EXPECT_EQ(state_.PlayerMarkersShown, expected.PlayerMarkersShown);
     EXPECT_EQ(state_.GameActive, expected.GameActive);
@@ -33,12 +34,12 @@ class NewGameTest : public testing::GameFixture {
     for (const Component component : kAllComponents) {
       EXPECT_EQ(Shown(component), at_start.IsVisible(component)) << component.ObjectName();
     }
-    EXPECT_TRUE(screen_.TimerEnabled());
+    EXPECT_TRUE(game_.Timer1().Enabled());
   }
 };
 
 TEST_F(NewGameTest, TakesItsStepsInOrderWithoutRepaintingOrWaiting) {
-  game_.PlayerColumnClick(4);
+  Run(game_.PlayerColumnClick(4));
   screen_.ClearLog();
   const int now = static_cast<int>(screen_.Now().count());
   const auto at = [now](const char* what) { return std::to_string(now) + ' ' + what; };
@@ -80,7 +81,7 @@ TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
 }
 
 TEST_F(NewGameTest, OnTheComputersTurnGivesTheMoveBackToThePlayer) {
-  game_.PlayerColumnClick(2);
+  Run(game_.PlayerColumnClick(2));
   ASSERT_FALSE(state_.PlayerTurn);
   game_.SpeedButton1Click();
   ExpectAsAfterStartUp(0, 0);
@@ -90,7 +91,7 @@ TEST_F(NewGameTest, OnAFullBoardLetsThePlayerMoveAgain) {
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
   game_.SpeedButton1Click();
   ExpectAsAfterStartUp(0, 0);
-  game_.PlayerColumnClick(7);
+  Run(game_.PlayerColumnClick(7));
   EXPECT_EQ(state_.Board.At(7, 6), kPlayerDisc);
 }
 

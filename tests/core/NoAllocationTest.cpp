@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/EventQueue.h"
 #include "core/Game.h"
 #include "support/RecordingScreen.h"
 
@@ -29,21 +30,26 @@ TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
   testing::RecordingScreen screen;
   screen.SetLogging(false);
   Game game(state, screen);
-  const auto tick = [&] { screen.RunNextTick(game); };
+  EventQueue events(game, screen);
+  screen.Attach(events);
 
   const std::size_t before = allocations;
   game.FormCreate();
   int games_won = 0;
   for (int round = 0; round < 3; ++round) {
-    // The player tries the columns from the left; the computer answers at
-    // each tick, until one of them has four or the board is full.
+    // The player presses the red markers from the left; the computer answers
+    // at each tick, until one of them has four or the board is full.
     for (int move = 0; move < 60 && state.GameActive; ++move) {
-      if (state.PlayerTurn) game.PlayerColumnClick(1 + move % kColumnCount);
-      tick();
+      if (state.PlayerTurn) {
+        events.Arrive(Input::Press(Component::Marker(Side::Player, 1 + move % kColumnCount)));
+        // A second press while the disc falls waits for its turn.
+        events.Arrive(Input::Press(Component::Marker(Side::Computer, 1 + move % kColumnCount)));
+      }
+      screen.RunNextTick();
     }
-    for (int blink = 0; blink < 4; ++blink) tick();
+    for (int blink = 0; blink < 4; ++blink) screen.RunNextTick();
     if (!state.GameActive) ++games_won;
-    game.SpeedButton1Click();
+    events.Arrive(Input::Press(Component::NewGameButton()));
   }
   const std::size_t during = allocations - before;
 

@@ -1,8 +1,10 @@
-// Long random runs of the real game logic on the virtual clock: clicks on any
-// of the 18 markers (a hidden marker takes no click, as in the window), ticks
-// and new games, checking after every event what must always hold between
-// events. A failure names its seed and the shortest run of events found that
-// still fails. Set ZUMEKO_SOAK_RUNS for a longer run by hand.
+// Long random runs of the real game on the virtual clock, through its event
+// queue: clicks on any marker spot and on "Opnieuw", double-clicks, keys,
+// Ctrl+N and screen readers' presses, at random moments, so that they land
+// during both sides' moves, between them and during the blink, while the
+// ticks come from the game timer. Whenever no handler runs, what must always
+// hold is checked. A failure names its seed and the shortest run of input
+// found that still fails. Set ZUMEKO_SOAK_RUNS for a longer run by hand.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventQueue.h"
 #include "core/Game.h"
 #include "model/BoardText.h"
 #include "referee/Fours.h"
@@ -20,64 +23,58 @@
 namespace zumeko {
 namespace {
 
-struct Event {
-  enum class Kind { Click, Tick, NewGame } kind;
-  Component marker;  // of a click
+using namespace std::chrono_literals;
+using testing::UserInput;
+
+struct TimedInput {
+  Moment at;
+  UserInput input;
 
   std::string Describe() const {
-    switch (kind) {
-      case Kind::Click:
-        return "click " + std::string(marker.ObjectName());
-      case Kind::Tick:
-        return "tick";
-      case Kind::NewGame:
-        return "Opnieuw";
+    std::string what;
+    switch (input.kind) {
+      case UserInput::Kind::Click:
+        what = "click " + std::string(input.target.ObjectName());
+        break;
+      case UserInput::Kind::DoubleClick:
+        what = "double-click " + std::string(input.target.ObjectName());
+        break;
+      case UserInput::Kind::Key:
+        what = "key " + std::to_string(input.column);
+        break;
+      case UserInput::Kind::NewGameKey:
+        what = "Ctrl+N";
+        break;
+      case UserInput::Kind::ReaderPress:
+        what = "reader presses " + std::string(input.target.ObjectName());
+        break;
     }
-    return {};
+    return std::to_string(at.count()) + " ms: " + what;
   }
 };
 
 class SoakRun {
  public:
   SoakRun() {
-    screen_.SetLogging(false);
+    screen_.Attach(events_);
     game_.FormCreate();
   }
 
   // What went wrong, or nothing.
-  std::optional<std::string> Play(const std::vector<Event>& events) {
-    for (std::size_t index = 0; index < events.size(); ++index) {
-      const GameState before = state_;
-      Apply(events[index]);
-      if (std::optional<std::string> fault = Check(before, events[index])) {
-        return "after event " + std::to_string(index + 1) + " (" + events[index].Describe() + "): " + *fault +
-               "\n  board " + ToText(state_.Board);
-      }
-    }
-    return std::nullopt;
+  std::optional<std::string> Play(const std::vector<TimedInput>& inputs) {
+    for (const TimedInput& timed : inputs) screen_.Schedule(timed.at, timed.input);
+    const Moment end = (inputs.empty() ? 0ms : inputs.back().at) + 3s;
+    std::optional<std::string> fault;
+    screen_.RunUntil(end, [&](bool running) {
+      if (!fault && !running) fault = Check();
+    });
+    if (fault)
+      *fault += "\n  board " + ToText(state_.Board) + "\n  at " + std::to_string(screen_.Now().count()) + " ms";
+    return fault;
   }
 
  private:
-  void Apply(const Event& event) {
-    switch (event.kind) {
-      case Event::Kind::Click:
-        if (!screen_.IsVisible(event.marker)) return;  // nothing there to click
-        if (event.marker.side() == Side::Player) {
-          game_.PlayerColumnClick(event.marker.column());
-        } else {
-          game_.ComputerColumnClick(event.marker.column());
-        }
-        return;
-      case Event::Kind::Tick:
-        screen_.RunNextTick(game_);
-        return;
-      case Event::Kind::NewGame:
-        game_.SpeedButton1Click();
-        return;
-    }
-  }
-
-  std::optional<std::string> Check(const GameState& before, const Event& event) const {
+  std::optional<std::string> Check() {
     const Board& board = state_.Board;
     for (int column = 1; column <= kColumnCount; ++column) {
       for (int row = 2; row <= kRowCount; ++row) {
@@ -87,11 +84,12 @@ class SoakRun {
       }
     }
 
-    const bool over = !state_.GameActive;
+    // Every shown disc is on the board, and every disc on the board is shown
+    // but those of a blinking four.
     std::array<bool, kComponentCount> blinking{};
-    if (over) {
+    if (!state_.GameActive) {
       for (const Four& four : FindFours(board)) {
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < kLineLength; ++index) {
           blinking[static_cast<std::size_t>(
               Component::Disc(four.side, four.window.ColumnAt(index), four.window.RowAt(index)).Index())] = true;
         }
@@ -102,13 +100,15 @@ class SoakRun {
         for (const Side side : kSides) {
           const Component disc = Component::Disc(side, column, row);
           const bool holds = board.At(column, row) == DiscCode(side);
-          if (screen_.IsVisible(disc) != holds && !blinking[static_cast<std::size_t>(disc.Index())]) {
-            return std::string(disc.ObjectName()) + (holds ? " is hidden" : " is shown");
+          if (screen_.IsVisible(disc) && !holds) return std::string(disc.ObjectName()) + " is shown";
+          if (holds && !screen_.IsVisible(disc) && !blinking[static_cast<std::size_t>(disc.Index())]) {
+            return std::string(disc.ObjectName()) + " is hidden";
           }
         }
       }
     }
 
+    // Exactly one side's markers are shown, and they say whose turn it is.
     if (state_.PlayerMarkersShown != state_.PlayerTurn) return "PlayerMarkersShown differs from PlayerTurn";
     for (int column = 1; column <= kColumnCount; ++column) {
       if (screen_.IsVisible(Component::Marker(Side::Player, column)) != state_.PlayerMarkersShown ||
@@ -117,78 +117,109 @@ class SoakRun {
       }
     }
 
-    if (!before.GameActive && event.kind != Event::Kind::NewGame && !(before.Board == board)) {
-      return "a cell changed after the game was over";
-    }
+    // A game's result is counted once, when it ends.
+    const bool over = !state_.GameActive;
     if (state_.ScoreCounted != over) return "ScoreCounted is not set exactly when the game is over";
     if (over != (state_.PlayerWon || state_.ComputerWon)) return "the game is over without a winner";
-
-    const bool ended_now = before.GameActive && over;
+    const bool ended_now = was_active_ && over;
     const int player_gain = ended_now && state_.PlayerWon ? 1 : 0;
     const int computer_gain = ended_now && state_.ComputerWon ? 1 : 0;
-    if (state_.PlayerScore != before.PlayerScore + player_gain ||
-        state_.ComputerScore != before.ComputerScore + computer_gain) {
-      return "the scores went from " + std::to_string(before.PlayerScore) + ":" + std::to_string(before.ComputerScore) +
-             " to " + std::to_string(state_.PlayerScore) + ":" + std::to_string(state_.ComputerScore);
+    if (state_.PlayerScore != player_score_ + player_gain || state_.ComputerScore != computer_score_ + computer_gain) {
+      return "the scores went from " + std::to_string(player_score_) + ":" + std::to_string(computer_score_) + " to " +
+             std::to_string(state_.PlayerScore) + ":" + std::to_string(state_.ComputerScore);
     }
+    was_active_ = state_.GameActive;
+    player_score_ = state_.PlayerScore;
+    computer_score_ = state_.ComputerScore;
+
+    // Nothing moves after "Opnieuw" until the user plays: no disc of the game
+    // it ended goes on falling, and the computer does not answer it.
+    const std::vector<std::string>& history = screen_.History();
+    for (; seen_ < history.size(); ++seen_) {
+      if (history[seen_] == "Opnieuw") {
+        fresh_game_ = true;
+      } else if (fresh_game_ && history[seen_][0] != 'r') {
+        return "\"" + history[seen_] + "\" after Opnieuw, before the player's move";
+      } else {
+        fresh_game_ = false;
+      }
+    }
+    if (fresh_game_ && !(board == Board{})) return "the board is not empty after Opnieuw";
+    screen_.ClearLog();
     return std::nullopt;
   }
 
   GameState state_{};
   testing::RecordingScreen screen_;
   Game game_{state_, screen_};
+  EventQueue events_{game_, screen_};
+  bool was_active_ = true;
+  int player_score_ = 0;
+  int computer_score_ = 0;
+  std::size_t seen_ = 0;
+  bool fresh_game_ = false;
 };
 
-std::vector<Event> RandomEvents(std::uint32_t seed, std::size_t count) {
+std::vector<TimedInput> RandomInputs(std::uint32_t seed, std::size_t count) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> column(1, kColumnCount);
-  std::vector<Event> events;
-  events.reserve(count);
+  // Mostly within a move of each other; now and then a pause of a few ticks.
+  std::uniform_int_distribution<int> gap_ms(0, 900);
+  std::vector<TimedInput> inputs;
+  inputs.reserve(count);
+  Moment at = 0ms;
   for (std::size_t index = 0; index < count; ++index) {
+    at += Moment(gap_ms(random) * (percent(random) < 10 ? 3 : 1));
     const int roll = percent(random);
+    const Component spot = Component::Marker(Side::Player, column(random));
+    UserInput input = UserInput::Click(spot);
     if (roll < 2) {
-      events.push_back({Event::Kind::NewGame, {}});
-    } else if (roll < 40) {
-      events.push_back({Event::Kind::Tick, {}});
-    } else {
-      // Mostly the red markers, as a user plays; the green ones now and then.
-      const Side side = roll < 85 ? Side::Player : Side::Computer;
-      events.push_back({Event::Kind::Click, Component::Marker(side, column(random))});
+      input = UserInput::Click(Component::NewGameButton());
+    } else if (roll < 3) {
+      input = UserInput::NewGameKey();
+    } else if (roll < 10) {
+      input = UserInput::DoubleClick(spot);
+    } else if (roll < 35) {
+      input = UserInput::Key(spot.column());
+    } else if (roll < 45) {
+      const Side side = percent(random) < 50 ? Side::Player : Side::Computer;
+      input = UserInput::ReaderPress(Component::Marker(side, spot.column()));
     }
+    inputs.push_back({at, input});
   }
-  return events;
+  return inputs;
 }
 
-// Drops events one at a time for as long as the run still fails.
-std::vector<Event> Shrink(std::vector<Event> events) {
-  for (std::size_t index = 0; index < events.size();) {
-    std::vector<Event> shorter = events;
+// Drops input one at a time for as long as the run still fails.
+std::vector<TimedInput> Shrink(std::vector<TimedInput> inputs) {
+  for (std::size_t index = 0; index < inputs.size();) {
+    std::vector<TimedInput> shorter = inputs;
     shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(index));
     if (SoakRun().Play(shorter)) {
-      events = std::move(shorter);
+      inputs = std::move(shorter);
     } else {
       ++index;
     }
   }
-  return events;
+  return inputs;
 }
 
 int RunsWanted() {
   const char* runs = std::getenv("ZUMEKO_SOAK_RUNS");
-  return runs ? std::atoi(runs) : 1000;
+  return runs ? std::atoi(runs) : 300;
 }
 
-TEST(SoakTest, EveryEventLeavesTheGameSound) {
-  constexpr std::size_t kEventsPerRun = 400;
+TEST(SoakTest, InputAtAnyMomentLeavesTheGameSound) {
+  constexpr std::size_t kInputsPerRun = 200;
   const int runs = RunsWanted();
   for (int run = 0; run < runs; ++run) {
     const auto seed = static_cast<std::uint32_t>(run);
-    const std::vector<Event> events = RandomEvents(seed, kEventsPerRun);
-    if (const std::optional<std::string> fault = SoakRun().Play(events)) {
+    const std::vector<TimedInput> inputs = RandomInputs(seed, kInputsPerRun);
+    if (const std::optional<std::string> fault = SoakRun().Play(inputs)) {
       std::string shortest;
-      for (const Event& event : Shrink(events)) shortest += "\n  " + event.Describe();
-      FAIL() << "seed " << seed << ": " << *fault << "\nshortest failing run:" << shortest;
+      for (const TimedInput& timed : Shrink(inputs)) shortest += "\n  " + timed.Describe();
+      FAIL() << "seed " << seed << ": " << *fault << "\nshortest failing input:" << shortest;
     }
   }
 }

@@ -24,7 +24,7 @@ void ExpectStartingState(const GameState& state, int player_score, int computer_
 TEST_F(StartUpTest, SetsTheStartingStateAndLeavesTheWindowAsLaidOut) {
   ExpectStartingState(state_, 0, 0);
   EXPECT_TRUE(screen_.Log().empty()) << "FormCreate touches no component";
-  EXPECT_TRUE(screen_.TimerEnabled());
+  EXPECT_TRUE(game_.Timer1().Enabled());
 }
 
 TEST_F(StartUpTest, ResetsEverythingButTheScores) {

@@ -12,14 +12,14 @@ using TickTest = testing::GameFixture;
 
 TEST_F(TickTest, TicksEveryFiveHundredMillisecondsAndOnlyJudgeWhileThePlayerIsToMove) {
   Wait(1600ms);
-  EXPECT_EQ(screen_.NextTickDue(), 2000ms);
+  EXPECT_EQ(NextTickDue(), 2000ms);
   EXPECT_TRUE(screen_.Log().empty());
   EXPECT_TRUE(state_.PlayerTurn);
 }
 
 TEST_F(TickTest, AUserClickOnAGreenMarkerMakesTheComputersMove) {
-  game_.PlayerColumnClick(3);
-  game_.ComputerColumnClick(5);
+  Run(game_.PlayerColumnClick(3));
+  Run(game_.ComputerColumnClick(5));
   EXPECT_TRUE(state_.PlayerTurn);
   EXPECT_EQ(ToText(state_.Board), "........./........./........./........./........./..r.g....");
   screen_.ClearLog();
@@ -29,21 +29,21 @@ TEST_F(TickTest, AUserClickOnAGreenMarkerMakesTheComputersMove) {
 
 TEST_F(TickTest, ATickDueDuringAMoveRunsWhenItEndsAndIsNotMadeUp) {
   Wait(400ms);
-  game_.PlayerColumnClick(1);  // 800 ms, over the tick due at 500 ms
+  Run(game_.PlayerColumnClick(1));  // 800 ms, over the tick due at 500 ms
   EXPECT_EQ(screen_.Now(), 1200ms);
-  EXPECT_EQ(screen_.NextTickDue(), 500ms);
+  EXPECT_EQ(NextTickDue(), 500ms);
   screen_.ClearLog();
   Tick();  // the computer answers as soon as the move has ended
   ASSERT_FALSE(screen_.Log().empty());
   EXPECT_EQ(screen_.Log().front().substr(0, 5), "1200 ");
-  EXPECT_EQ(screen_.NextTickDue(), 1700ms);
+  EXPECT_EQ(NextTickDue(), 1700ms);
 }
 
 TEST_F(TickTest, ANewGameStartsAFreshPeriod) {
   Wait(1300ms);
   game_.SpeedButton1Click();
-  EXPECT_EQ(screen_.NextTickDue(), 1800ms);
-  EXPECT_TRUE(screen_.TimerEnabled());
+  EXPECT_EQ(NextTickDue(), 1800ms);
+  EXPECT_TRUE(game_.Timer1().Enabled());
 }
 
 TEST_F(TickTest, AfterTheComputersWinTheTicksOnlyJudge) {

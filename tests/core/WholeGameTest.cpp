@@ -19,7 +19,7 @@ class WholeGameTest : public testing::GameFixture {
   // red markers are back or the game is over.
   void PlayerPlays(int column) {
     ASSERT_TRUE(Shown(Component::Marker(Side::Player, column))) << "column " << column;
-    game_.PlayerColumnClick(column);
+    Run(game_.PlayerColumnClick(column));
     for (int tick = 0; tick < 4 && !state_.PlayerTurn && state_.GameActive; ++tick) Tick();
   }
 };
@@ -27,7 +27,7 @@ class WholeGameTest : public testing::GameFixture {
 TEST_F(WholeGameTest, FromTheFirstClickToTheBanner) {
   // The first move ends at 800 ms; the tick due at 500 ms runs then, and the
   // computer's answer lands 800 ms later.
-  game_.PlayerColumnClick(kWinningColumns[0]);
+  Run(game_.PlayerColumnClick(kWinningColumns[0]));
   EXPECT_EQ(screen_.Now(), 800ms);
   Tick();
   EXPECT_EQ(screen_.Now(), 1600ms);
@@ -50,7 +50,7 @@ TEST_F(WholeGameTest, AfterThePlayersWinTheComputerIsRefusedAtEveryTickWhileTheL
   const Component end_of_line = Component::Disc(Side::Player, 9, 6);
   for (int tick = 0; tick < 4; ++tick) {
     const bool shown_before = Shown(end_of_line);
-    const std::chrono::milliseconds at = screen_.NextTickDue();
+    const std::chrono::milliseconds at = NextTickDue();
     screen_.ClearLog();
     Tick();
     EXPECT_EQ(Shown(end_of_line), !shown_before) << "the four blinks with the tick";
@@ -62,7 +62,7 @@ TEST_F(WholeGameTest, AfterThePlayersWinTheComputerIsRefusedAtEveryTickWhileTheL
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
 
   // Any click is refused; "Opnieuw" starts the next game and keeps the score.
-  game_.ComputerColumnClick(5);
+  Run(game_.ComputerColumnClick(5));
   EXPECT_EQ(ToText(state_.Board), kFinalBoard);
   game_.SpeedButton1Click();
   EXPECT_EQ(state_.Board, Board{});

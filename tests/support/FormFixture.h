@@ -5,13 +5,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <string_view>
 
 #include "core/Timing.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
-#include "ui/GameTimer.h"
 #include "ui/TForm1.h"
 
 namespace zumeko::testing {
@@ -31,7 +32,14 @@ class FormFixture : public ::testing::Test {
 
   bool Shown(Component component) const { return !Find(component)->isHidden(); }
 
-  GameTimer* Timer() const { return form_.findChild<GameTimer*>(QString::fromLatin1(kGameTimerName)); }
+  // The game timer's alarm: it goes off when a tick falls due.
+  QTimer* Timer() const { return form_.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)); }
+
+  // Lets the event loop run until no handler runs and nothing waits.
+  [[nodiscard]] bool WaitUntilIdle() const {
+    constexpr int kPatience = 5000;  // ms: a move, a tick and the computer's move, with room to spare
+    return QTest::qWaitFor([this] { return form_.Events().Idle(); }, kPatience);
+  }
 
   // Puts a position on the board and shows the disc picture of every occupied
   // cell, as a game that reached it would have left them.

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventQueue.h"
 #include "core/Game.h"
+#include "core/Steps.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
 #include "support/RecordingScreen.h"
@@ -16,7 +18,10 @@ namespace zumeko::testing {
 // A game right after start-up, on a recording screen with a virtual clock.
 class GameFixture : public ::testing::Test {
  protected:
-  GameFixture() { game_.FormCreate(); }
+  GameFixture() {
+    screen_.Attach(events_);
+    game_.FormCreate();
+  }
 
   // Puts a position on the board and forgets what setting it up recorded.
   void SetUpBoard(std::string_view text) {
@@ -26,15 +31,27 @@ class GameFixture : public ::testing::Test {
 
   bool Shown(Component component) const { return screen_.IsVisible(component); }
 
+  // Runs one of the game's handlers on its own, from its first step to its
+  // last, as if nothing else happened meanwhile.
+  void Run(Steps handler) {
+    handler.Start(screen_.Now());
+    while (!handler.Done()) {
+      screen_.AdvanceTo(handler.NextDue());
+      handler.Resume();
+    }
+  }
+
+  // A press of the marker, handled in its turn, and the move it makes.
+  void Press(Component marker) {
+    events_.Arrive(Input::Press(marker));
+    screen_.FinishHandler();
+  }
+
   // Lets the event loop run until the next tick has been handled.
-  void Tick() { screen_.RunNextTick(game_); }
+  void Tick() { screen_.RunNextTick(); }
 
   // Lets the event loop run for `duration`, handling the ticks that fall due.
-  void Wait(std::chrono::milliseconds duration) {
-    const std::chrono::milliseconds until = screen_.Now() + duration;
-    while (screen_.TimerEnabled() && screen_.NextTickDue() <= until) Tick();
-    screen_.AdvanceTo(until);
-  }
+  void Wait(std::chrono::milliseconds duration) { screen_.RunUntil(screen_.Now() + duration); }
 
   // Whether all nine markers of `side` are shown (or all hidden).
   bool MarkersShown(Side side, bool shown) const {
@@ -44,9 +61,12 @@ class GameFixture : public ::testing::Test {
     return true;
   }
 
+  Moment NextTickDue() const { return game_.Timer1().NextDue(); }
+
   GameState state_{};
   RecordingScreen screen_;
   Game game_{state_, screen_};
+  EventQueue events_{game_, screen_};
 };
 
 // "<ms> <what> <name>" for each of the nine markers of `side`, column 1 to 9.

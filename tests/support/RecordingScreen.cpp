@@ -1,10 +1,25 @@
 #include "support/RecordingScreen.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 #include "core/Timing.h"
 
 namespace zumeko::testing {
+namespace {
 
-RecordingScreen::RecordingScreen() : next_tick_(kTickInterval) {
+// A broken promise of the game to its screen ends the test program, with
+// optimised builds too.
+void Require(bool holds, const char* promise) {
+  if (holds) return;
+  std::fprintf(stderr, "RecordingScreen: %s\n", promise);
+  std::abort();
+}
+
+}  // namespace
+
+RecordingScreen::RecordingScreen() {
   for (const Component component : kAllComponents) {
     visible_[static_cast<std::size_t>(component.Index())] = ShownAtStart(component);
   }
@@ -12,7 +27,15 @@ RecordingScreen::RecordingScreen() : next_tick_(kTickInterval) {
 }
 
 void RecordingScreen::SetVisible(Component component, bool visible) {
-  visible_[static_cast<std::size_t>(component.Index())] = visible;
+  bool& shown = visible_[static_cast<std::size_t>(component.Index())];
+  if (visible && !shown && logging_) {
+    if (component.kind() == Component::Kind::Disc && component.row() == 1) {
+      history_.push_back((component.side() == Side::Player ? "r" : "g") + std::to_string(component.column()));
+    } else if (component.kind() == Component::Kind::Banner) {
+      history_.emplace_back(component.side() == Side::Player ? "JIJ WINT" : "IK WIN");
+    }
+  }
+  shown = visible;
   Record(visible ? "show" : "hide", component.ObjectName());
 }
 
@@ -31,20 +54,121 @@ const std::string& RecordingScreen::Caption(Component label) const {
   return captions_[static_cast<std::size_t>(label.Index())];
 }
 
-void RecordingScreen::SetTimerEnabled(bool enabled) {
-  timer_enabled_ = enabled;
-  if (enabled) next_tick_ = now_ + kTickInterval;
-  Record(enabled ? "start" : "stop", kGameTimerName);
+void RecordingScreen::SetAlarm(Alarm alarm, Moment due) {
+  alarms_[Slot(alarm)] = due;
+  if (alarm == Alarm::Tick && std::exchange(timer_stopped_, false)) Record("start", kGameTimerName);
 }
 
-void RecordingScreen::RunNextTick(Game& game) {
-  AdvanceTo(next_tick_);
-  next_tick_ += kTickInterval;
-  if (next_tick_ < now_) next_tick_ = now_ + kTickInterval;
-  game.Timer1Timer();
+// Only a new game stops the game timer while the window is open.
+void RecordingScreen::CancelAlarm(Alarm alarm) {
+  alarms_[Slot(alarm)] = std::nullopt;
+  if (alarm != Alarm::Tick) return;
+  timer_stopped_ = true;
+  if (logging_) history_.emplace_back("Opnieuw");
+  Record("stop", kGameTimerName);
 }
 
-void RecordingScreen::Sleep(std::chrono::milliseconds duration) { now_ += duration; }
+void RecordingScreen::Deliver(std::uint32_t ticket) {
+  Require(!held_.empty() && held_.front().first == ticket, "held input is delivered in its order");
+  const UserInput input = held_.front().second;
+  held_.pop_front();
+  Resolve(input);
+}
+
+// As the window resolves input: a click goes to what is shown at its spot,
+// where the green marker lies above the red one; a key to the marker shown
+// over its column, the red one first.
+void RecordingScreen::Resolve(UserInput input) {
+  switch (input.kind) {
+    case UserInput::Kind::Click: {
+      Component target = input.target;
+      if (target.kind() == Component::Kind::Marker) {
+        const Component green = Component::Marker(Side::Computer, target.column());
+        const Component red = Component::Marker(Side::Player, target.column());
+        if (IsVisible(green)) {
+          target = green;
+        } else if (IsVisible(red)) {
+          target = red;
+        } else {
+          return;
+        }
+      }
+      events_->Arrive(Input::Press(target));
+      return;
+    }
+    case UserInput::Kind::Key: {
+      const Component red = Component::Marker(Side::Player, input.column);
+      events_->Arrive(Input::Press(IsVisible(red) ? red : Component::Marker(Side::Computer, input.column)));
+      return;
+    }
+    case UserInput::Kind::NewGameKey:
+      events_->Arrive(Input::Press(Component::NewGameButton()));
+      return;
+    case UserInput::Kind::DoubleClick:
+      return;
+    case UserInput::Kind::ReaderPress:
+      events_->Arrive(Input::Press(input.target));
+      return;
+  }
+}
+
+void RecordingScreen::FinishHandler() {
+  while (events_->HandlerRunning()) {
+    const std::optional<Moment> due = std::exchange(alarms_[Slot(Alarm::Step)], std::nullopt);
+    Require(due.has_value(), "a running handler waits for its next step");
+    AdvanceTo(*due);
+    events_->StepDue();
+  }
+}
+
+void RecordingScreen::RunNextTick() {
+  FinishHandler();
+  const std::optional<Moment> due = std::exchange(alarms_[Slot(Alarm::Tick)], std::nullopt);
+  Require(due.has_value(), "the game timer runs");
+  AdvanceTo(*due);
+  events_->TickDue();
+  FinishHandler();
+}
+
+void RecordingScreen::Schedule(Moment at, UserInput input) {
+  const auto later = std::upper_bound(scheduled_.begin(), scheduled_.end(), at,
+                                      [](Moment moment, const auto& entry) { return moment < entry.first; });
+  scheduled_.insert(later, {at, input});
+}
+
+void RecordingScreen::RunUntil(Moment time, const std::function<void(bool running)>& after) {
+  while (true) {
+    const std::optional<Moment> step = alarms_[Slot(Alarm::Step)];
+    const std::optional<Moment> tick = alarms_[Slot(Alarm::Tick)];
+    const std::optional<Moment> input =
+        scheduled_.empty() ? std::nullopt : std::optional<Moment>(scheduled_.front().first);
+    std::optional<Moment> next;
+    for (const std::optional<Moment>& due : {step, tick, input}) {
+      if (due && *due <= time && (!next || *due < *next)) next = due;
+    }
+    if (!next) break;
+    AdvanceTo(*next);
+    if (step == next) {
+      alarms_[Slot(Alarm::Step)] = std::nullopt;
+      events_->StepDue();
+    } else if (tick == next) {
+      alarms_[Slot(Alarm::Tick)] = std::nullopt;
+      events_->TickDue();
+    } else {
+      const UserInput arrived = scheduled_.front().second;
+      scheduled_.erase(scheduled_.begin());
+      if (arrived.kind == UserInput::Kind::ReaderPress) {
+        Resolve(arrived);
+      } else {
+        const std::uint32_t ticket = next_ticket_++;
+        held_.emplace_back(ticket, arrived);
+        events_->Arrive(Input::WindowEvent(ticket));
+      }
+    }
+    if (after) after(events_->HandlerRunning());
+  }
+  AdvanceTo(time);
+}
 
 void RecordingScreen::Record(std::string_view what, std::string_view name, std::string_view detail) {
   if (!logging_) return;

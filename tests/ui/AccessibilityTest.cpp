@@ -12,7 +12,6 @@
 
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
-#include "ui/GameTimer.h"
 #include "ui/Layout.h"
 
 namespace zumeko {
@@ -22,7 +21,7 @@ class AccessibilityTest : public testing::FormFixture {
  protected:
   AccessibilityTest() {
     // Ticks come only when a test runs one.
-    Timer()->Stop();
+    Timer()->stop();
   }
 
   QAccessibleInterface* Read(Component component) const {
@@ -44,18 +43,24 @@ class AccessibilityTest : public testing::FormFixture {
     return text;
   }
 
-  // A reader's press on a marker: queued, so that the reader's call returns
-  // at once, then handled by the event loop in its turn.
+  // A reader's press on a marker: the reader's call returns at once, and the
+  // move it makes runs on the event loop.
   void Press(Component marker) {
     QAccessibleActionInterface* actions = Read(marker)->actionInterface();
     ASSERT_NE(actions, nullptr);
     const Board before = state_.Board;
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(state_.Board, before) << "the press did not wait for its move";
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitUntilIdle());
   }
 
-  void Tick() { emit Timer()->ticked(); }
+  // The game timer's alarm goes off now, and its tick runs to its end; the
+  // next comes only when a test runs one.
+  void Tick() {
+    QMetaObject::invokeMethod(Timer(), "timeout");
+    Timer()->stop();
+    ASSERT_TRUE(WaitUntilIdle());
+  }
 
   QAccessibleInterface* Announcement() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form_);

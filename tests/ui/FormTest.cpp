@@ -9,11 +9,9 @@
 #include <QTest>
 #include <string>
 
-#include "core/Timing.h"
 #include "support/FormFixture.h"
 #include "ui/Colours.h"
 #include "ui/FormScreen.h"
-#include "ui/GameTimer.h"
 #include "ui/Layout.h"
 
 namespace zumeko {
@@ -113,8 +111,8 @@ TEST_F(FormTest, AScoreLabelGrowsToTheRightWithItsText) {
   for (const Side side : kSides) {
     const Component label = Component::ScoreLabel(side);
     auto* widget = Find<QLabel>(label);
-    GameTimer timer(kTickInterval, nullptr);
-    FormScreen screen(timer);
+    QWidget elsewhere;
+    FormScreen screen(elsewhere);
     screen.Adopt(label, widget);
 
     screen.SetCaption(label, "1234567");
@@ -129,7 +127,9 @@ TEST_F(FormTest, AScoreLabelGrowsToTheRightWithItsText) {
 }
 
 TEST_F(FormTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
+  Timer()->stop();  // so that the computer does not answer
   QTest::mouseClick(Find(Component::Marker(Side::Player, 4)), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntilIdle());
 
   EXPECT_EQ(state_.Board.At(4, 6), kPlayerDisc);
   EXPECT_TRUE(Shown(Component::Disc(Side::Player, 4, 6)));

@@ -16,9 +16,10 @@ using GameTest = testing::FormFixture;
 TEST_F(GameTest, ThePlayerWinsAShortGameAgainstTheComputer) {
   constexpr int kPatience = 3000;  // ms: a move and a tick, with room to spare
   for (const int column : {4, 7, 8, 6, 9}) {
-    const Component marker = Component::Marker(Side::Player, column);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(marker); }, kPatience)) << "column " << column;
-    QTest::mouseClick(Find(marker), Qt::LeftButton);
+    // The player's turn: the computer's answer has landed, and nothing runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_.PlayerTurn && form_.Events().Idle(); }, kPatience))
+        << "column " << column;
+    QTest::mouseClick(Find(Component::Marker(Side::Player, column)), Qt::LeftButton);
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(Component::Banner(Side::Player)); }, kPatience));
   EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/FormFixture.h"
-#include "ui/GameTimer.h"
 
 namespace zumeko {
 namespace {
@@ -46,7 +45,7 @@ class RepaintTest : public testing::FormFixture {
 
   // Waits for the game timer's next tick and for what it asks to be painted.
   void NextTick() {
-    QSignalSpy tick(Timer(), &GameTimer::ticked);
+    QSignalSpy tick(Timer(), &QTimer::timeout);
     ASSERT_TRUE(tick.wait(1000));
     QCoreApplication::processEvents();
   }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,15 +16,15 @@
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
 #include "support/XInputScript.h"
-#include "ui/GameTimer.h"
 #include "ui/Layout.h"
 
 namespace zumeko::testing {
 
 // Records the history of a game from what the window shows: "r4" when a red
 // disc appears in row 1 of column 4 to fall, "g3" for a green one, "JIJ WINT"
-// or "IK WIN" when a banner is shown, "Opnieuw" when the button is clicked.
-// Also how long after the last new game the next tick came.
+// or "IK WIN" when a banner is shown, "Opnieuw" when the button's click is
+// handled, in its turn. Also how long after the last new game the next tick
+// fell due.
 class HistoryRecorder final : public QObject {
  public:
   explicit HistoryRecorder(QWidget& form) {
@@ -37,7 +38,7 @@ class HistoryRecorder final : public QObject {
       since_new_game_.start();
       tick_after_new_game = std::nullopt;
     });
-    connect(form.findChild<GameTimer*>(QString::fromLatin1(kGameTimerName)), &GameTimer::ticked, this, [this] {
+    connect(form.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)), &QTimer::timeout, this, [this] {
       if (since_new_game_.isValid() && !tick_after_new_game) tick_after_new_game = since_new_game_.elapsed();
     });
   }
@@ -84,14 +85,15 @@ class GameOnXFixture : public FormFixture {
     return form_.mapToGlobal(QRect(rect.left, rect.top, rect.width, rect.height).center());
   }
 
-  // Plays the script and lets the game run until two ticks have been handled
-  // after its last input: the first takes all input that still waits.
+  // Plays the script and lets the game run until two ticks have fallen due
+  // after its last input, and nothing runs or waits any more: the first of
+  // them runs once all input has been handled.
   void PlayAndSettle(XInputScript& script) {
     constexpr int kPatience = 10000;  // ms
     script.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished(); }, kPatience));
-    QSignalSpy ticks(Timer(), &GameTimer::ticked);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2; }, kPatience));
+    QSignalSpy ticks(Timer(), &QTimer::timeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && form_.Events().Idle(); }, kPatience));
   }
 
   std::string Caption(Side side) const { return Find<QLabel>(Component::ScoreLabel(side))->text().toStdString(); }

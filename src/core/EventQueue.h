@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Input.h"
+#include "core/Steps.h"
+#include "model/Screen.h"
+
+namespace zumeko {
+
+// The game's own order of events. The window reports everything to it as it
+// happens, and never waits: input, the game timer's tick, the alarm of a
+// move's next step. It runs the game's handlers so that
+//   - one handler runs at a time, from its first step to its last;
+//   - input that arrives while a handler runs waits, in arrival order, and is
+//     resolved only when its turn comes, against what is shown then;
+//   - a tick that falls due while a handler runs or input waits is held, and
+//     runs once nothing waits any more; ticks missed meanwhile are not made
+//     up, and a new game drops a held tick.
+class EventQueue {
+ public:
+  EventQueue(Game& game, Screen& screen);
+
+  // Input, in the order it arrives.
+  void Arrive(Input input);
+  // The screen's alarms.
+  void StepDue();
+  void TickDue();
+  // The window is closing: the running handler is abandoned where it stands,
+  // and nothing runs after it, neither waiting input nor a tick.
+  void Abandon();
+
+  // Whether a handler is running, or waits for its next step.
+  bool HandlerRunning() const { return static_cast<bool>(running_); }
+  // Whether anything runs, waits or is held.
+  bool Idle() const { return !running_ && next_ == waiting_.size() && !game_.Timer1().Held(); }
+
+ private:
+  void Handle(Input input);
+  void Run(Steps handler);
+  void Ended();
+  void RunWhatWaits();
+
+  Game& game_;
+  Screen& screen_;
+  Steps running_;
+  // Waiting input runs from `next_`; the storage is kept, so that input
+  // arriving during a game allocates nothing.
+  std::vector<Input> waiting_;
+  std::size_t next_ = 0;
+  bool delivering_ = false;
+  bool abandoned_ = false;
+};
+
+}  // namespace zumeko
