@@ -68,8 +68,8 @@ struct Steps::promise_type {
   struct Ending {
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(Handle ending) const noexcept {
-      const std::coroutine_handle<> caller = ending.promise().caller;
-      return caller ? caller : std::noop_coroutine();
+      const std::coroutine_handle<> awaiting = ending.promise().caller;
+      return awaiting ? awaiting : std::noop_coroutine();
     }
     void await_resume() const noexcept {}
   };

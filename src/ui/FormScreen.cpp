@@ -12,8 +12,9 @@
 namespace zumeko {
 
 FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
-  // The tick is found by its name, as the components are.
+  // Found by their names, as the components are.
   tick_timer_.setObjectName(QString::fromLatin1(kGameTimerName));
+  step_timer_.setObjectName(QString::fromLatin1(kStepTimerName));
   for (QTimer* timer : {&tick_timer_, &step_timer_}) {
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(true);

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "model/Screen.h"
 #include "ui/InputHold.h"
@@ -13,6 +14,9 @@ namespace zumeko {
 
 class EventQueue;
 class ScreenReaderNews;
+
+// The object name of the alarm of a move's next step.
+inline constexpr std::string_view kStepTimerName = "StepTimer";
 
 // The game's view of the Qt window: the components by name, the game's clock
 // with its two precise alarms (the game timer "Timer1" and the next step of a
