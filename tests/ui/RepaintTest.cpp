@@ -133,8 +133,8 @@ TEST_F(RepaintTest, AFallingDiscIsPaintedOnlyAtTheStepsThatShowIt) {
   std::string timeline;
   for (const qint64 ms : recorder.step_ms) timeline += std::to_string(ms) + " ";
   SCOPED_TRACE("the steps began at " + timeline + "ms");
-  EXPECT_TRUE(recorder.painted[0].empty()) << "painted before the first step: "
-                                           << recorder.painted[0].front().widget.toStdString();
+  EXPECT_TRUE(recorder.painted[0].empty())
+      << "painted before the first step: " << recorder.painted[0].front().widget.toStdString();
   for (int step = 1; step <= kSteps; ++step) {
     const std::vector<PaintRecorder::Paint>& paints = recorder.painted[static_cast<std::size_t>(step)];
     if (step % 2 == 0) {
