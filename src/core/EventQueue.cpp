@@ -33,12 +33,8 @@ void EventQueue::Arrive(Input input) {
 void EventQueue::StepDue() {
   if (!running_) return;
   running_.Resume();
-  if (running_.Done()) {
-    Ended();
-    RunWhatWaits();
-  } else {
-    screen_.SetAlarm(Alarm::Step, running_.NextDue());
-  }
+  AfterStep();
+  RunWhatWaits();
 }
 
 void EventQueue::TickDue() {
@@ -80,16 +76,18 @@ void EventQueue::Handle(Input input) {
 }
 
 void EventQueue::Run(Steps handler) {
-  handler.Start(screen_.Now());
-  if (handler.Done()) {
-    screen_.HandlerEnded();
-    return;
-  }
   running_ = std::move(handler);
-  screen_.SetAlarm(Alarm::Step, running_.NextDue());
+  running_.Start(screen_.Now());
+  AfterStep();
 }
 
-void EventQueue::Ended() {
+// Either the handler waits for its next step, or it has ended and what it
+// changed may reach the screen.
+void EventQueue::AfterStep() {
+  if (!running_.Done()) {
+    screen_.SetAlarm(Alarm::Step, running_.NextDue());
+    return;
+  }
   running_ = Steps();
   screen_.HandlerEnded();
 }

@@ -40,7 +40,7 @@ class EventQueue {
  private:
   void Handle(Input input);
   void Run(Steps handler);
-  void Ended();
+  void AfterStep();
   void RunWhatWaits();
 
   Game& game_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/FrameStack.h"
 #include "core/GameTimer.h"
 #include "core/Steps.h"
 #include "model/GameState.h"
@@ -41,9 +40,6 @@ class Game {
   GameTimer& Timer1() { return timer_; }
   const GameTimer& Timer1() const { return timer_; }
 
-  // Where the handlers' frames are made (see Steps).
-  FrameStack& Frames() { return frames_; }
-
  private:
   Steps ColumnClick(Side side, int column);
   Steps DropDisc(Side side, int column, int target_row);
@@ -52,7 +48,6 @@ class Game {
   GameState& state_;
   Screen& screen_;
   GameTimer timer_;
-  FrameStack frames_;
 };
 
 }  // namespace zumeko

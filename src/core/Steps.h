@@ -6,7 +6,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/FrameStack.h"
+#include "core/FramePool.h"
 #include "model/Screen.h"
 
 namespace zumeko {
@@ -19,8 +19,7 @@ namespace zumeko {
 // Whoever runs a handler (the game's event queue, or a test on a virtual
 // clock) starts it, then resumes it each time NextDue() comes, until it is
 // Done(). Destroying it abandons it, with every part it is running. Its
-// frames come from the FrameStack of the object whose member it is, reached
-// through that object's Frames().
+// frames come from the FramePool.
 class [[nodiscard]] Steps {
  public:
   struct promise_type;
@@ -80,11 +79,8 @@ struct Steps::promise_type {
   void return_void() const noexcept {}
   [[noreturn]] void unhandled_exception() const noexcept { std::terminate(); }
 
-  template <typename Owner, typename... Arguments>
-  static void* operator new(std::size_t size, Owner& owner, const Arguments&... /*arguments*/) {
-    return owner.Frames().Allocate(size);
-  }
-  static void operator delete(void* frame, std::size_t size) noexcept { FrameStack::Free(frame, size); }
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* frame) noexcept { FramePool::Free(frame); }
 
   std::coroutine_handle<> caller;  // the part that awaits this one, if any
   promise_type* outermost = this;

@@ -6,6 +6,7 @@
 
 #include "ui/AccessibleBoard.h"
 #include "ui/AccessibleMarker.h"
+#include "ui/AccessibleNewGameButton.h"
 #include "ui/Layout.h"
 #include "ui/Picture.h"
 #include "ui/ScreenReaderNews.h"
@@ -108,6 +109,8 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
     case Component::Kind::Banner:
       // Shown when a side wins, and spoken by readers as it shows.
       return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
+    case Component::Kind::NewGameButton:
+      return new AccessibleNewGameButton(qobject_cast<QAbstractButton*>(object));
     default:
       return nullptr;  // Qt's own interface
   }

@@ -12,15 +12,16 @@ QString AccessibleMarker::text(QAccessible::Text type) const {
   return type == QAccessible::Description ? SideName(side_) : QAccessibleWidget::text(type);
 }
 
-QStringList AccessibleMarker::actionNames() const {
-  return marker_->isVisible() ? QStringList{pressAction()} : QStringList{};
-}
+// The same whether the marker is shown or not: a reader may press a marker
+// the game has just hidden, and must then be refused, not told that the
+// action it saw is gone.
+QStringList AccessibleMarker::actionNames() const { return {pressAction()}; }
 
-// The press joins the game's queue as a click of the mouse would: the move
-// it makes runs in its turn, while the reader's call returns at once.
+// The press joins the game's queue at once, as a click would: the move it
+// makes runs in its turn, while the reader's call returns at once. A marker
+// hidden by then takes nothing.
 void AccessibleMarker::doAction(const QString& action) {
-  if (action != pressAction() || !marker_->isVisible()) return;
-  emit marker_->clicked();
+  if (action == pressAction()) emit marker_->clicked();
 }
 
 }  // namespace zumeko

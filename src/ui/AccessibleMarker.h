@@ -10,8 +10,7 @@ class Picture;
 
 // A column marker as a screen reader finds it: a push button named after its
 // column ("Kolom 4") and described by its side's colour ("rood", "groen"), so
-// that a blind player knows whose move a press makes. Only a shown marker can
-// be pressed.
+// that a blind player knows whose move a press makes.
 class AccessibleMarker final : public QAccessibleWidget {
  public:
   AccessibleMarker(Picture* marker, Side side);

@@ -87,7 +87,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // A held key makes one move.
-  if (event->isAutoRepeat()) return;
+  if (IsRepeat(*event)) return;
   if (event->matches(QKeySequence::New)) {
     events_.Arrive(Input::Press(Component::NewGameButton()));
     return;
@@ -99,6 +99,21 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   const Component red = Component::Marker(Side::Player, column);
   ClickMarker(screen_.IsVisible(red) ? red : Component::Marker(Side::Computer, column));
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+  last_release_ = {event->key(), event->timestamp()};
+  QWidget::keyReleaseEvent(event);
+}
+
+// The window system repeats a held key as a release and a press at the same
+// moment of its clock. Qt marks the pair by looking ahead, at the release, for
+// the press; a window that reads its input as it comes may not have the press
+// yet. Looking back from the press finds the pair all the same. Keys passed on
+// by a screen reader's bridge carry no moment.
+bool TForm1::IsRepeat(const QKeyEvent& press) const {
+  return press.isAutoRepeat() ||
+         (press.timestamp() != 0 && press.key() == last_release_.key && press.timestamp() == last_release_.timestamp);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -33,12 +33,14 @@ class TForm1 final : public QWidget {
   // Keys 1 to 9 act on the marker shown over their column; Ctrl+N starts a
   // new game.
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   // Once the window has its platform window, its input is held for the game.
   void showEvent(QShowEvent* event) override;
   // Closing abandons a move where it stands: nothing of the game runs after.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool IsRepeat(const QKeyEvent& press) const;
   QWidget* CreateComponent(Component component);
   template <typename Widget>
   Widget* Adopt(Component component, Widget* widget);
@@ -48,6 +50,10 @@ class TForm1 final : public QWidget {
   Game game_;
   EventQueue events_{game_, screen_};
   ScreenReaderNews* news_ = nullptr;  // a child
+  struct {
+    int key = 0;
+    quint64 timestamp = 0;
+  } last_release_;
 };
 
 }  // namespace zumeko

@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Input, EventOrderTest,
                                        {{0ms, ClickColumn(4)}, {300ms, ClickNewGame()}, {400ms, ClickColumn(6)}},
                                        {"r4", "Opnieuw", "r6", "g5"},
                                        "........./........./........./........./........./....gr..."},
+                             // A key goes to the marker shown over its column when its turn comes,
+                             // between the two clicks given around it.
+                             OrderCase{"AKeyBetweenTwoClicksDuringADrop",
+                                       kEmptyBoard,
+                                       {{0ms, ClickColumn(3)}, {300ms, UserInput::Key(5)}, {450ms, ClickColumn(7)}},
+                                       {"r3", "g5", "r7", "g4"},
+                                       "........./........./........./........./........./..rgg.r.."},
                              // During the computer's answer (800 to 1600 ms) the red markers are
                              // hidden; a click or key given then finds them again once it lands.
                              OrderCase{"AClickDuringTheComputersDropIsTheNextMove",
@@ -222,10 +229,10 @@ TEST_F(TickOrderTest, AbandoningStopsEverything) {
   screen_.Schedule(900ms, ClickColumn(5));  // waits for the computer's answer
   screen_.RunUntil(1000ms);
   ASSERT_TRUE(events_.HandlerRunning()) << "the computer's disc falls";
-  ASSERT_GT(game_.Frames().Used(), 0U);
+  ASSERT_GT(FramePool::InUse(), 0U);
 
   events_.Abandon();
-  EXPECT_EQ(game_.Frames().Used(), 0U);
+  EXPECT_EQ(FramePool::InUse(), 0U);
   EXPECT_FALSE(events_.HandlerRunning());
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Step));
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
@@ -248,9 +255,9 @@ TEST(EventQueueLifetimeTest, DestroyingTheQueueInTheMiddleOfAMoveFreesItsParts) 
     screen.Attach(events);
     events.Arrive(Input::Press(Component::Marker(Side::Player, 4)));
     ASSERT_TRUE(events.HandlerRunning());
-    ASSERT_GT(game.Frames().Used(), 0U);
+    ASSERT_GT(FramePool::InUse(), 0U);
   }
-  EXPECT_EQ(game.Frames().Used(), 0U);
+  EXPECT_EQ(FramePool::InUse(), 0U);
 }
 
 }  // namespace

@@ -83,9 +83,13 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
     const bool player = component.side() == Side::Player;
     switch (component.kind()) {
       case Component::Kind::Marker:
-        // Only the shown markers, the red ones at start-up, can be pressed.
-        expected.push_back({component, QAccessible::Button, QStringLiteral("Kolom %1").arg(component.column()),
-                            player ? "rood" : "groen", player ? QStringList{"Press"} : QStringList{}});
+        // Hidden or not, so that a press on a marker just hidden is refused
+        // rather than lost on an action that has gone.
+        expected.push_back({component,
+                            QAccessible::Button,
+                            QStringLiteral("Kolom %1").arg(component.column()),
+                            player ? "rood" : "groen",
+                            {"Press"}});
         break;
       case Component::Kind::BoardPicture:
         expected.push_back({component, QAccessible::Table, "Speelbord", "", {}});
@@ -137,9 +141,9 @@ TEST_F(AccessibilityTest, TheTableReadsTheBoardAsDiscsLandAndIsResetByANewGame) 
   Press(Component::Marker(Side::Computer, 5));  // the user makes the computer's move
   EXPECT_EQ(TableText(), "...rg..../...rg..../...gr..../...rg..../...gr..../...rg....");
 
-  // Qt's button shows itself pressed for a moment before it clicks.
+  // "Opnieuw" is pressed at once, not a moment later as Qt's buttons are.
   Read(Component::NewGameButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state_.PlayerTurn && state_.Board == Board{}; }));
+  EXPECT_EQ(state_.Board, Board{});
   EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
 }
 
@@ -147,6 +151,21 @@ TEST_F(AccessibilityTest, APressOnAHiddenMarkerDoesNothing) {
   Press(Component::Marker(Side::Computer, 4));
   EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
   EXPECT_TRUE(state_.PlayerTurn);
+}
+
+// A reader's presses join the game's queue the moment they come: "Opnieuw"
+// pressed while the winning disc falls ends that game before the four is
+// judged.
+TEST_F(AccessibilityTest, APressDuringAMoveWaitsForItsTurn) {
+  SetUpBoard("........./........./........./........./........./rrr..gg.g");
+  Read(Component::Marker(Side::Player, 4))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Read(Component::NewGameButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(TableText(), "........./........./........./........./........./rrr..gg.g") << "the disc is falling";
+  ASSERT_TRUE(WaitUntilIdle());
+  Tick();
+  EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
+  EXPECT_EQ(state_.PlayerScore, 0);
+  EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
 }
 
 TEST_F(AccessibilityTest, ABlinkingLineStillReadsAsDiscsAndTheScoresSayWhose) {

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -138,6 +139,24 @@ TEST_F(FormTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
     EXPECT_TRUE(Shown(Component::Marker(Side::Computer, column)));
     EXPECT_FALSE(Shown(Component::Marker(Side::Player, column)));
   }
+}
+
+// The window system repeats a held key as a release and a press at one
+// moment of its clock; Qt does not always mark them as a repeat.
+TEST_F(FormTest, AKeyRepeatedByTheWindowSystemMakesNoMove) {
+  Timer()->stop();  // so that the computer does not answer
+  const auto send = [this](QEvent::Type type, quint64 timestamp) {
+    QKeyEvent key(type, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    key.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(&form_, &key);
+  };
+  send(QEvent::KeyRelease, 1000);
+  send(QEvent::KeyPress, 1000);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(state_.Board, Board{}) << "a repeat";
+  send(QEvent::KeyPress, 1040);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_EQ(state_.Board.At(4, 6), kPlayerDisc) << "a new press";
 }
 
 }  // namespace
