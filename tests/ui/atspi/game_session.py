@@ -1,0 +1,117 @@
+"""The game on a private Xvfb with its accessibility bridge on, and what a
+screen reader does with it through AT-SPI: read, press, listen. Run under the
+session bus of dbus-run-session."""
+
+import os
+import subprocess
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+PATIENCE = 10.0  # seconds: a move, a tick and the computer's move, with room to spare
+
+
+def pump(seconds):
+    """Lets AT-SPI events come in for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.005)
+
+
+def wait_for(what, condition, patience=PATIENCE):
+    end = time.monotonic() + patience
+    while time.monotonic() < end:
+        pump(0.02)
+        result = condition()
+        if result:
+            return result
+    raise AssertionError("waited %.0f s in vain for %s" % (patience, what))
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class GameSession:
+    """Xvfb, the game and its window as AT-SPI shows them."""
+
+    def __init__(self, game, xvfb):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.display = ":" + number
+        environment = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.game = subprocess.Popen([game], env=environment)
+        self.window = wait_for("the game's window", self.find_window)
+        self.table = wait_for("the board table", lambda: self.find(pyatspi.ROLE_TABLE, "Speelbord"))
+
+    def close(self):
+        for process in (self.game, self.xvfb):
+            if process.poll() is None:
+                process.terminate()
+            process.wait()
+
+    def find_window(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.name == "zumeko" and application.childCount > 0:
+                return application.getChildAtIndex(0)
+        return None
+
+    def find(self, role, name, description=None):
+        for accessible in descendants(self.window):
+            if accessible.getRole() == role and accessible.name == name and (
+                    description is None or accessible.description == description):
+                return accessible
+        return None
+
+    def marker(self, colour, column):
+        return self.find(pyatspi.ROLE_PUSH_BUTTON, "Kolom %d" % column, colour)
+
+    def cell(self, row, column):
+        """The name of a cell, both counted from 1 as the game counts them."""
+        return self.table.queryTable().getAccessibleAt(row - 1, column - 1).name
+
+    def row(self, row):
+        return [self.cell(row, column) for column in range(1, 10)]
+
+    def board(self):
+        return [self.row(row) for row in range(1, 7)]
+
+    def press(self, accessible):
+        action = accessible.queryAction()
+        assert action.getName(0) == "Press"
+        return action.doAction(0)
+
+    def wait_for_red(self, column):
+        """Waits until the red marker over the column shows, and returns it."""
+        return wait_for("the red marker over column %d" % column, lambda: next(
+            (m for m in [self.marker("rood", column)] if m is not None and showing(m)), None))
+
+    def screen_centre(self, accessible):
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
