@@ -98,12 +98,15 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  constexpr double kTolerableMs = 5;
   std::printf("%d drops into row 6; a disc's paint after its schedule, in ms\n", drops);
-  std::printf("row  due at  median    max\n");
+  std::printf("row  due at  median    max  over %.0f ms\n", kTolerableMs);
   for (std::size_t row = 0; row < late_ms.size(); ++row) {
     std::vector<double>& late = late_ms[row];
     std::sort(late.begin(), late.end());
-    std::printf("%3zu  %6d  %6.2f  %5.2f\n", row + 1, kScheduleMs[row], late[late.size() / 2], late.back());
+    const auto over = std::count_if(late.begin(), late.end(), [](double ms) { return ms > kTolerableMs; });
+    std::printf("%3zu  %6d  %6.2f  %5.2f  %ld\n", row + 1, kScheduleMs[row], late[late.size() / 2], late.back(),
+                static_cast<long>(over));
   }
   return 0;
 }
