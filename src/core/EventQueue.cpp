@@ -1,5 +1,7 @@
 #include "core/EventQueue.h"
 
+#include "core/MoveRefusal.h"
+
 namespace zumeko {
 namespace {
 
@@ -63,11 +65,16 @@ void EventQueue::Handle(Input input) {
       const Component target = input.target;
       if (target == Component::NewGameButton()) {
         game_.SpeedButton1Click();
+        screen_.PressHandled(target, std::nullopt);
         screen_.HandlerEnded();
         return;
       }
+      if (target.kind() != Component::Kind::Marker) return;
       // As with the mouse, a hidden marker takes nothing.
-      if (target.kind() != Component::Kind::Marker || !screen_.IsVisible(target)) return;
+      const std::optional<Refusal> refusal =
+          screen_.IsVisible(target) ? MoveRefusal(game_.State(), target.column()) : Refusal::NotShown;
+      screen_.PressHandled(target, refusal);
+      if (refusal) return;
       Run(target.side() == Side::Player ? game_.PlayerColumnClick(target.column())
                                         : game_.ComputerColumnClick(target.column()));
       return;

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/MoveRefusal.h"
 #include "core/Timing.h"
 #include "referee/CheckLines.h"
 
@@ -16,7 +17,7 @@ void Game::FormCreate() {
 }
 
 Steps Game::ColumnClick(Side side, int column) {
-  if (!state_.Board.HasRoom(column) || !state_.GameActive) co_return;
+  if (MoveRefusal(state_, column)) co_return;
   const int row = state_.Board.FindDropRow(column);
 
   const Component marker = Component::Marker(side, column);

@@ -37,6 +37,7 @@ class Game {
   // through ComputerColumnClick, at most once per call.
   Steps ComputerMove();
 
+  const GameState& State() const { return state_; }
   GameTimer& Timer1() { return timer_; }
   const GameTimer& Timer1() const { return timer_; }
 

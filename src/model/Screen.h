@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/Component.h"
@@ -14,6 +15,10 @@ using Moment = std::chrono::milliseconds;
 // What the game's clock can wake it for: the next step of the running handler,
 // or the game timer's tick.
 enum class Alarm : std::uint8_t { Step, Tick };
+
+// Why a press made no move: the marker was hidden by its turn, its column is
+// full, or the game is over.
+enum class Refusal : std::uint8_t { NotShown, ColumnFull, GameOver };
 
 // Everything the game logic asks of the window. The real window implements it
 // with Qt; tests implement it with a recorder on a virtual clock.
@@ -47,6 +52,9 @@ class Screen {
   // screen then resolves it against what is shown now, as if it had just
   // arrived, and reports what it makes of it as new input.
   virtual void Deliver(std::uint32_t ticket) = 0;
+  // A press of a marker or of the new-game button has had its turn: it was
+  // taken (its handler runs next), or refused.
+  virtual void PressHandled(Component target, std::optional<Refusal> refusal) = 0;
 
  protected:
   Screen() = default;

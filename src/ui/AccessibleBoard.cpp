@@ -1,6 +1,7 @@
 #include "ui/AccessibleBoard.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "ui/Layout.h"
 #include "ui/Texts.h"
@@ -10,6 +11,37 @@ namespace {
 
 // Children and cells are listed row by row, from the top left.
 int ChildIndex(int column, int row) { return (row - 1) * kColumnCount + (column - 1); }
+
+// A column's or a row's header: "Kolom 4", "Rij 6". It is no child of the
+// table, whose children are its cells; each cell names it.
+class AccessibleHeader final : public QAccessibleInterface {
+ public:
+  AccessibleHeader(AccessibleBoard& table, QAccessible::Role role, QString name)
+      : table_(table), role_(role), name_(std::move(name)) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_.window(); }
+  QAccessibleInterface* parent() const override { return &table_; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? name_ : QString(); }
+  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  QRect rect() const override { return {}; }
+
+ private:
+  AccessibleBoard& table_;
+  QAccessible::Role role_;
+  QString name_;
+};
 
 // One cell of the board table: it has no widget of its own, and lives as long
 // as its table.
@@ -45,8 +77,8 @@ class AccessibleCell final : public QAccessibleInterface, public QAccessibleTabl
   }
 
   bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {table_.ColumnHeader(column_)}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {table_.RowHeader(row_)}; }
   int columnIndex() const override { return column_ - 1; }
   int rowIndex() const override { return row_ - 1; }
   int columnExtent() const override { return 1; }
@@ -65,19 +97,39 @@ AccessibleBoard::AccessibleBoard(QWidget* board_picture, const Board& board)
     : QAccessibleWidget(board_picture, QAccessible::Table), board_(board) {}
 
 AccessibleBoard::~AccessibleBoard() {
-  for (const QAccessible::Id id : cell_ids_) {
-    if (id != 0) QAccessible::deleteAccessibleInterface(id);
-  }
+  const auto forget = [](const auto& ids) {
+    for (const QAccessible::Id id : ids) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  };
+  forget(cell_ids_);
+  forget(column_header_ids_);
+  forget(row_header_ids_);
+}
+
+// Interfaces are made on the first (const) query; they hand their table out
+// as their parent, and Qt passes interfaces around non-const.
+template <typename Make>
+QAccessibleInterface* AccessibleBoard::Lasting(QAccessible::Id& id, Make make) const {
+  if (id == 0) id = QAccessible::registerAccessibleInterface(make(const_cast<AccessibleBoard&>(*this)));
+  return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* AccessibleBoard::ColumnHeader(int column) const {
+  return Lasting(column_header_ids_[static_cast<std::size_t>(column - 1)], [column](AccessibleBoard& table) {
+    return new AccessibleHeader(table, QAccessible::ColumnHeader, ColumnName(column));
+  });
+}
+
+QAccessibleInterface* AccessibleBoard::RowHeader(int row) const {
+  return Lasting(row_header_ids_[static_cast<std::size_t>(row - 1)], [row](AccessibleBoard& table) {
+    return new AccessibleHeader(table, QAccessible::RowHeader, RowName(row));
+  });
 }
 
 QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
-  QAccessible::Id& id = cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))];
-  if (id == 0) {
-    // Made on the first (const) query; a cell hands its table out as its
-    // parent, and Qt passes interfaces around non-const.
-    id = QAccessible::registerAccessibleInterface(new AccessibleCell(const_cast<AccessibleBoard&>(*this), column, row));
-  }
-  return QAccessible::accessibleInterface(id);
+  return Lasting(cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))],
+                 [column, row](AccessibleBoard& table) { return new AccessibleCell(table, column, row); });
 }
 
 QRect AccessibleBoard::CellRect(int column, int row) const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/Board.h"
+#include "ui/Texts.h"
 
 namespace zumeko {
 
@@ -21,8 +22,11 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
 
   const Board& board() const { return board_; }
 
-  // The cell of a board column and row, both counted from 1.
+  // The cell of a board column and row, both counted from 1, and the headers
+  // of a column and a row.
   QAccessibleInterface* Cell(int column, int row) const;
+  QAccessibleInterface* ColumnHeader(int column) const;
+  QAccessibleInterface* RowHeader(int row) const;
   // Where the cell's disc pictures stand, on the screen.
   QRect CellRect(int column, int row) const;
 
@@ -39,8 +43,8 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   QAccessibleInterface* cellAt(int row, int column) const override;
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
-  QString columnDescription(int /*column*/) const override { return {}; }
-  QString rowDescription(int /*row*/) const override { return {}; }
+  QString columnDescription(int column) const override { return ColumnName(column + 1); }
+  QString rowDescription(int row) const override { return RowName(row + 1); }
   int selectedCellCount() const override { return 0; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
@@ -56,10 +60,15 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
  private:
+  template <typename Make>
+  QAccessibleInterface* Lasting(QAccessible::Id& id, Make make) const;
+
   const Board& board_;
-  // The cells' interfaces, made when first asked for and owned through the
-  // accessibility registry, which hands them out by id.
+  // The cells' and the headers' interfaces, made when first asked for and
+  // owned through the accessibility registry, which hands them out by id.
   mutable std::array<QAccessible::Id, kCellCount> cell_ids_{};
+  mutable std::array<QAccessible::Id, kColumnCount> column_header_ids_{};
+  mutable std::array<QAccessible::Id, kRowCount> row_header_ids_{};
 };
 
 }  // namespace zumeko

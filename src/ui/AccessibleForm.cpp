@@ -7,6 +7,7 @@
 #include "ui/AccessibleBoard.h"
 #include "ui/AccessibleMarker.h"
 #include "ui/AccessibleNewGameButton.h"
+#include "ui/AccessibleNews.h"
 #include "ui/Layout.h"
 #include "ui/Picture.h"
 #include "ui/ScreenReaderNews.h"
@@ -30,12 +31,12 @@ bool IsRead(Component::Kind kind) {
   return false;
 }
 
-// The window: its readable components in creation order, then the
-// announcement. Listed when asked for, since the window is asked for its
-// interface already while it is being built.
+// The window, with its title: its readable components in creation order,
+// then the status and the pieces of news. Listed when asked for, since the
+// window is asked for its interface already while it is being built.
 class AccessibleForm final : public QAccessibleWidget {
  public:
-  explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form), form_(form) {}
+  explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form, QAccessible::Window), form_(form) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -53,36 +54,12 @@ class AccessibleForm final : public QAccessibleWidget {
     for (const Placement& placement : kLayout) {
       if (IsRead(placement.component.kind())) children.append(form_->WidgetOf(placement.component));
     }
-    children.append(form_->findChild<ScreenReaderNews*>());
+    children.append(form_->findChild<GameStatus*>(QString(), Qt::FindDirectChildrenOnly));
+    for (NewsItem* item : form_->findChildren<NewsItem*>(QString(), Qt::FindDirectChildrenOnly)) children.append(item);
     return children;
   }
 
   TForm1* form_;
-};
-
-// The announcement of the computer's move: a notification with no place on
-// the screen, named after its latest news.
-class AccessibleAnnouncement final : public QAccessibleObject {
- public:
-  explicit AccessibleAnnouncement(ScreenReaderNews* news) : QAccessibleObject(news), news_(news) {}
-
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(news_->parent()); }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QString text(QAccessible::Text type) const override {
-    return type == QAccessible::Name ? news_->Announcement() : QString();
-  }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = news_->Announcement().isEmpty();
-    state.readOnly = true;
-    return state;
-  }
-
- private:
-  ScreenReaderNews* news_;
 };
 
 std::optional<Component> ComponentOf(const TForm1& form, const QObject* object) {
@@ -97,18 +74,16 @@ std::optional<Component> ComponentOf(const TForm1& form, const QObject* object) 
 QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* object) {
   if (object == nullptr) return nullptr;
   if (auto* form = qobject_cast<TForm1*>(object)) return new AccessibleForm(form);
-  if (auto* news = qobject_cast<ScreenReaderNews*>(object)) return new AccessibleAnnouncement(news);
+  if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item);
+  if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status);
   const auto* form = qobject_cast<const TForm1*>(object->parent());
   const std::optional<Component> component = form == nullptr ? std::nullopt : ComponentOf(*form, object);
   if (!component) return nullptr;
   switch (component->kind()) {
     case Component::Kind::Marker:
-      return new AccessibleMarker(qobject_cast<Picture*>(object), component->side());
+      return new AccessibleMarker(qobject_cast<Picture*>(object), component->side(), form->State());
     case Component::Kind::BoardPicture:
       return new AccessibleBoard(qobject_cast<QWidget*>(object), form->State().Board);
-    case Component::Kind::Banner:
-      // Shown when a side wins, and spoken by readers as it shows.
-      return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Notification);
     case Component::Kind::NewGameButton:
       return new AccessibleNewGameButton(qobject_cast<QAbstractButton*>(object));
     default:

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "model/GameState.h"
 #include "model/Side.h"
 
 namespace zumeko {
@@ -10,10 +11,11 @@ class Picture;
 
 // A column marker as a screen reader finds it: a push button named after its
 // column ("Kolom 4") and described by its side's colour ("rood", "groen"), so
-// that a blind player knows whose move a press makes.
+// that a blind player knows whose move a press makes. It offers its press
+// while a move can be made at all.
 class AccessibleMarker final : public QAccessibleWidget {
  public:
-  AccessibleMarker(Picture* marker, Side side);
+  AccessibleMarker(Picture* marker, Side side, const GameState& state);
 
   QString text(QAccessible::Text type) const override;
   QStringList actionNames() const override;
@@ -22,6 +24,7 @@ class AccessibleMarker final : public QAccessibleWidget {
  private:
   Picture* marker_;
   Side side_;
+  const GameState& state_;
 };
 
 }  // namespace zumeko

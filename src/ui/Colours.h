@@ -30,4 +30,6 @@ inline constexpr QColor kButtonHoverRed{255, 128, 128};
 inline constexpr QColor kButtonBorderGrey{128, 128, 128};
 inline constexpr QColor kButtonText{0, 0, 0};
 
+inline constexpr QColor kCursorFrame{0, 0, 0};
+
 }  // namespace zumeko

@@ -43,6 +43,7 @@ class FormScreen final : public Screen {
   void SetAlarm(Alarm alarm, Moment due) override;
   void CancelAlarm(Alarm alarm) override;
   void Deliver(std::uint32_t ticket) override { input_.Deliver(ticket); }
+  void PressHandled(Component target, std::optional<Refusal> refusal) override;
 
  private:
   enum class Change : std::uint8_t { None, Show, Hide };

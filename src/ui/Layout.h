@@ -29,6 +29,14 @@ inline constexpr int kMarkerTop = 48;
 inline constexpr int kMarkerWidth = 37;
 inline constexpr int kMarkerHeight = 39;
 
+// The keyboard's column cursor: a frame around the markers' place over its
+// column, kCursorMargin pixels clear of it, which fits the 14-pixel gap
+// between neighbouring markers. It starts over the middle column.
+inline constexpr int kCursorStartColumn = 5;
+inline constexpr int kCursorMargin = 4;
+inline constexpr int kCursorLineWidth = 2;
+inline constexpr int kCursorCornerRadius = 6;
+
 struct Rect {
   int left;
   int top;

@@ -2,29 +2,76 @@
 
 #include <QAccessible>
 #include <QWidget>
-#include <utility>
 
 #include "ui/Texts.h"
 
 namespace zumeko {
+namespace {
 
-ScreenReaderNews::ScreenReaderNews(const Board& board, QWidget& board_picture, QObject* parent)
-    : QObject(parent), board_(board), board_picture_(board_picture), reported_(board) {
-  setObjectName(QStringLiteral("Announcement"));
+// Without a reader listening, events go nowhere; what they would tell is kept
+// all the same, so that a reader that comes later finds it.
+void Report(QObject* object, QAccessible::Event type) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(object, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void NewsItem::Tell(const QString& text) {
+  text_ = text;
+  Report(this, QAccessible::NameChanged);
+  Report(this, QAccessible::ObjectShow);
+}
+
+GameStatus::GameStatus(const GameState& state, QObject* parent)
+    : QObject(parent), state_(state), told_(StatusText(state)) {
+  setObjectName(QStringLiteral("Status"));
+}
+
+QString GameStatus::Text() const { return StatusText(state_); }
+
+void GameStatus::Update() {
+  QString text = Text();
+  if (text == told_) return;
+  told_ = std::move(text);
+  Report(this, QAccessible::NameChanged);
+}
+
+ScreenReaderNews::ScreenReaderNews(const GameState& state, QWidget& board_picture, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      board_picture_(board_picture),
+      reported_(state),
+      status_(new GameStatus(state, parent)) {
+  setObjectName(QStringLiteral("News"));
+  for (std::size_t index = 0; index < items_.size(); ++index) {
+    items_[index] = new NewsItem(parent);
+    items_[index]->setObjectName(QStringLiteral("News%1").arg(index + 1));
+  }
+}
+
+std::array<const NewsItem*, ScreenReaderNews::kItems> ScreenReaderNews::Items() const {
+  std::array<const NewsItem*, kItems> oldest_first{};
+  for (std::size_t index = 0; index < kItems; ++index) oldest_first[index] = items_[(next_ + index) % kItems];
+  return oldest_first;
+}
+
+void ScreenReaderNews::Tell(const QString& text) {
+  NewsItem* item = items_[next_];
+  next_ = (next_ + 1) % kItems;
+  item->Tell(text);
 }
 
 void ScreenReaderNews::AfterHandler() {
-  const Board previous = std::exchange(reported_, board_);
-  // Without a reader listening, events go nowhere, but the announcement is
-  // kept, so that a reader that comes later finds the latest.
-  const bool listened_to = QAccessible::isActive();
+  const GameState previous = std::exchange(reported_, state_);
   QAccessibleTableInterface* table =
-      listened_to ? QAccessible::queryAccessibleInterface(&board_picture_)->tableInterface() : nullptr;
+      QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&board_picture_)->tableInterface() : nullptr;
   bool emptied = false;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const CellCode code = board_.At(column, row);
-      if (code == previous.At(column, row)) continue;
+      const CellCode code = state_.Board.At(column, row);
+      if (code == previous.Board.At(column, row)) continue;
       if (code == kEmptyCell) {
         emptied = true;
         continue;
@@ -33,7 +80,7 @@ void ScreenReaderNews::AfterHandler() {
         QAccessibleEvent written(table->cellAt(row - 1, column - 1), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&written);
       }
-      if (code == kComputerDisc) Announce(ComputerMoveNews(column));
+      Tell(LandedNews(code == kPlayerDisc ? Side::Player : Side::Computer, column, row));
     }
   }
   // Only a new game empties cells, and it empties all of them.
@@ -41,15 +88,18 @@ void ScreenReaderNews::AfterHandler() {
     QAccessibleTableModelChangeEvent reset(&board_picture_, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
   }
+  if (previous.GameActive && !state_.GameActive) Tell(ResultNews(state_));
+  status_->Update();
 }
 
-void ScreenReaderNews::Announce(const QString& text) {
-  announcement_ = text;
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent renamed(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&renamed);
-  QAccessibleEvent shown(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+void ScreenReaderNews::PressHandled(Component target, std::optional<Refusal> refusal) {
+  if (target == Component::NewGameButton()) {
+    Tell(kNewGameNews);
+  } else if (refusal && *refusal != Refusal::NotShown) {
+    Tell(RefusalNews(*refusal == Refusal::GameOver, target.column()));
+  }
 }
+
+void ScreenReaderNews::CursorMoved(int column) { Tell(ColumnNews(state_.Board, column)); }
 
 }  // namespace zumeko

@@ -2,38 +2,84 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <optional>
 
-#include "model/Board.h"
+#include "model/Component.h"
+#include "model/GameState.h"
+#include "model/Screen.h"
 
 class QWidget;
 
 namespace zumeko {
 
-// What the window tells a screen reader after each event's handler, beyond
-// what its widgets report by themselves: each cell written (the disc has
-// landed), a new game (the board table is reset), and the computer's move,
-// announced as "Ik: kolom 3". The announcement is an object of its own with
-// no widget, so that nothing on the screen changes; readers speak it as a
-// notification that is shown.
+// One piece of news for a screen reader: a notification with no place on
+// the screen, named after what it tells. Each piece has an object of its
+// own, which keeps its text until well after a reader has read it: readers
+// read a notification's name when they come to its event, so one object
+// renamed meanwhile would lose news.
+class NewsItem final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit NewsItem(QObject* parent) : QObject(parent) {}
+
+  const QString& Text() const { return text_; }
+  void Tell(const QString& text);
+
+ private:
+  QString text_;
+};
+
+// The window's status, always shown to screen readers: whose turn it is, or
+// the result, and the score ("Jij bent aan zet. Jij 0, Ik 0").
+class GameStatus final : public QObject {
+  Q_OBJECT
+
+ public:
+  GameStatus(const GameState& state, QObject* parent);
+
+  QString Text() const;
+  // Tells readers when the text has changed since it was last told.
+  void Update();
+
+ private:
+  const GameState& state_;
+  QString told_;
+};
+
+// What the window tells a screen reader beyond what its widgets report by
+// themselves, each as a piece of news: every disc that lands, with its
+// column and row; a new game; the user's own press that makes no move, and
+// why; the end of a game, with the score; where the keyboard's column cursor
+// has gone. Also keeps the status up to date, and tells the board table of
+// its cells written and emptied.
 class ScreenReaderNews final : public QObject {
   Q_OBJECT
 
  public:
-  ScreenReaderNews(const Board& board, QWidget& board_picture, QObject* parent);
+  static constexpr std::size_t kItems = 8;
 
-  // Reports how the board differs from when this was last called.
+  ScreenReaderNews(const GameState& state, QWidget& board_picture, QObject* parent);
+
+  // Reports how the game differs from when this was last called.
   void AfterHandler();
+  void PressHandled(Component target, std::optional<Refusal> refusal);
+  void CursorMoved(int column);
 
-  // The last announcement, empty before the first.
-  const QString& Announcement() const { return announcement_; }
+  // The pieces of news, oldest first.
+  std::array<const NewsItem*, kItems> Items() const;
+  const GameStatus& Status() const { return *status_; }
 
  private:
-  void Announce(const QString& text);
+  void Tell(const QString& text);
 
-  const Board& board_;
+  const GameState& state_;
   QWidget& board_picture_;
-  Board reported_;
-  QString announcement_;
+  GameState reported_;
+  std::array<NewsItem*, kItems> items_{};  // children
+  std::size_t next_ = 0;                   // the item the next news goes to, also the oldest
+  GameStatus* status_;                     // a child
 };
 
 }  // namespace zumeko

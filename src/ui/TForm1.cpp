@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <optional>
 
 #include "ui/AccessibleForm.h"
 #include "ui/Artwork.h"
 #include "ui/Colours.h"
+#include "ui/ColumnCursor.h"
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/Picture.h"
@@ -55,6 +57,38 @@ int ColumnOfKey(const QKeyEvent& event) {
   return event.key() - Qt::Key_0;
 }
 
+// Where Left, Right, Home and End take the cursor from `column`; nothing for
+// any other key. Held, they go on moving it.
+std::optional<int> CursorTarget(const QKeyEvent& event, int column) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return column - 1;
+    case Qt::Key_Right:
+      return column + 1;
+    case Qt::Key_Home:
+      return 1;
+    case Qt::Key_End:
+      return kColumnCount;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Enter, Space and Down play the cursor's column.
+bool PlaysTheCursor(const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
@@ -78,21 +112,36 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
     widget->setVisible(ShownAtStart(placement.component));
   }
 
-  news_ = new ScreenReaderNews(state.Board, *WidgetOf(Component::BoardPicture()), this);
-  screen_.Attach(events_, *news_);
+  cursor_ = new ColumnCursor(this);
   game_.FormCreate();
+  news_ = new ScreenReaderNews(state, *WidgetOf(Component::BoardPicture()), this);
+  screen_.Attach(events_, *news_);
+
+  // The board has the keyboard: a screen reader finds the game there.
+  QWidget* board = WidgetOf(Component::BoardPicture());
+  board->setFocusPolicy(Qt::StrongFocus);
+  board->setFocus();
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
+// Every key comes here in its turn, held like every other input while a
+// handler runs: a key that plays goes to the markers as they are shown then,
+// and Enter to the cursor's column as it stands then.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<int> column = CursorTarget(*event, cursor_->Column())) {
+    cursor_->MoveTo(*column);
+    news_->CursorMoved(cursor_->Column());
+    return;
+  }
   // A held key makes one move.
   if (IsRepeat(*event)) return;
   if (event->matches(QKeySequence::New)) {
     events_.Arrive(Input::Press(Component::NewGameButton()));
     return;
   }
-  const int column = ColumnOfKey(*event);
+  int column = ColumnOfKey(*event);
+  if (column == 0 && PlaysTheCursor(*event)) column = cursor_->Column();
   if (column == 0) {
     QWidget::keyPressEvent(event);
     return;

@@ -9,6 +9,7 @@
 
 namespace zumeko {
 
+class ColumnCursor;
 class ScreenReaderNews;
 
 // The game's one window, "Form1": it creates every component from the layout
@@ -30,8 +31,9 @@ class TForm1 final : public QWidget {
   const EventQueue& Events() const { return events_; }
 
  protected:
-  // Keys 1 to 9 act on the marker shown over their column; Ctrl+N starts a
-  // new game.
+  // Keys 1 to 9 act on the marker shown over their column, Enter, Space and
+  // Down on the one over the cursor's column; Left, Right, Home and End move
+  // the cursor. Ctrl+N starts a new game.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   // Once the window has its platform window, its input is held for the game.
@@ -50,6 +52,7 @@ class TForm1 final : public QWidget {
   Game game_;
   EventQueue events_{game_, screen_};
   ScreenReaderNews* news_ = nullptr;  // a child
+  ColumnCursor* cursor_ = nullptr;    // a child
   struct {
     int key = 0;
     quint64 timestamp = 0;

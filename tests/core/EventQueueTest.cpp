@@ -186,6 +186,62 @@ INSTANTIATE_TEST_SUITE_P(Input, EventOrderTest,
                                        1}),
                          testing::CaseName{});
 
+// A press that makes no move is reported with its reason, in its turn; the
+// computer's own tries are not presses, and are not reported.
+struct RefusalCase {
+  const char* name;
+  const char* board;
+  bool game_active;
+  Component pressed;
+  const char* reported;  // empty: the press makes a move
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out) { testing::PrintCase(row, out); }
+
+class PressRefusalTest : public testing::GameFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PressRefusalTest, IsReportedWithItsReason) {
+  const RefusalCase& c = GetParam();
+  SetUpBoard(c.board);
+  state_.GameActive = c.game_active;
+  const Board before = state_.Board;
+  Press(c.pressed);
+  std::vector<std::string> refusals;
+  for (const std::string& line : screen_.Log()) {
+    if (line.find(" refused ") != std::string::npos) refusals.push_back(line);
+  }
+  if (*c.reported == '\0') {
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
+    EXPECT_FALSE(state_.Board == before);
+  } else {
+    EXPECT_EQ(refusals, std::vector<std::string>{c.reported});
+    EXPECT_EQ(state_.Board, before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressRefusalTest,
+    ::testing::Values(RefusalCase{"Taken", kEmptyBoard, true, Component::Marker(Side::Player, 4), ""},
+                      RefusalCase{"AFullColumn", "...g...../...r...../...g...../...r...../...g...../...r.....", true,
+                                  Component::Marker(Side::Player, 4), "0 refused Image25 full"},
+                      RefusalCase{"AfterAFour", "........./........./........./........./........./rrrr.....", false,
+                                  Component::Marker(Side::Player, 6), "0 refused Image39 over"},
+                      // Over and full alike: the game's end is the reason.
+                      RefusalCase{"AFullColumnAfterAFour",
+                                  "...g...../...r...../...g...../...r...../...g...../rrrr.....", false,
+                                  Component::Marker(Side::Player, 4), "0 refused Image25 over"},
+                      RefusalCase{"AHiddenMarker", kEmptyBoard, true, Component::Marker(Side::Computer, 4),
+                                  "0 refused Image87 hidden"}),
+    testing::CaseName{});
+
+TEST_F(PressRefusalTest, TheComputersTriesAreNotPresses) {
+  SetUpBoard("........./........./........./........./........./rrrr.....");
+  state_.PlayerTurn = false;
+  Tick();
+  Tick();
+  for (const std::string& line : screen_.Log()) EXPECT_EQ(line.find(" refused "), std::string::npos) << line;
+}
+
 class TickOrderTest : public testing::GameFixture {};
 
 TEST_F(TickOrderTest, ANewGameDropsAHeldTickAndTheNextComesAFullPeriodAfterIt) {

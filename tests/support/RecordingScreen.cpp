@@ -59,13 +59,18 @@ void RecordingScreen::SetAlarm(Alarm alarm, Moment due) {
   if (alarm == Alarm::Tick && std::exchange(timer_stopped_, false)) Record("start", kGameTimerName);
 }
 
-// Only a new game stops the game timer while the window is open.
 void RecordingScreen::CancelAlarm(Alarm alarm) {
   alarms_[Slot(alarm)] = std::nullopt;
   if (alarm != Alarm::Tick) return;
   timer_stopped_ = true;
-  if (logging_) history_.emplace_back("Opnieuw");
   Record("stop", kGameTimerName);
+}
+
+void RecordingScreen::PressHandled(Component target, std::optional<Refusal> refusal) {
+  if (target == Component::NewGameButton() && logging_) history_.emplace_back("Opnieuw");
+  if (!refusal) return;
+  constexpr std::string_view kWhy[] = {"hidden", "full", "over"};
+  Record("refused", target.ObjectName(), kWhy[static_cast<std::size_t>(*refusal)]);
 }
 
 void RecordingScreen::Deliver(std::uint32_t ticket) {

@@ -57,6 +57,7 @@ class RecordingScreen final : public Screen {
   void SetAlarm(Alarm alarm, Moment due) override;
   void CancelAlarm(Alarm alarm) override;
   void Deliver(std::uint32_t ticket) override;
+  void PressHandled(Component target, std::optional<Refusal> refusal) override;
 
   // Moves the clock on to `time`, if it is later, as the idle event loop does.
   void AdvanceTo(Moment time) { now_ = std::max(now_, time); }
@@ -79,7 +80,8 @@ class RecordingScreen final : public Screen {
   // The calls since the last Clear, one line each: "<ms> <what> <name>",
   // for example "50 show r41", "200 refresh r42", "0 caption Label4 1";
   // "stop Timer1" and "start Timer1" when the game timer is stopped and
-  // started again.
+  // started again; "refused Image25 full" (or "over", "hidden") when a press
+  // makes no move.
   const std::vector<std::string>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
   // Turns recording and the history off (and on), for runs too long to keep

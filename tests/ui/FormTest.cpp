@@ -56,10 +56,12 @@ TEST_F(FormTest, PlacesEveryComponentWhereTheLayoutSays) {
 }
 
 // Where components overlap, the later one in the layout is painted above:
-// "IK WIN" above "JIJ WINT", and the button above every picture.
+// "IK WIN" above "JIJ WINT", and the button above every picture; the
+// keyboard's cursor above them all.
 TEST_F(FormTest, StacksTheComponentsInCreationOrder) {
   std::string layout_order;
   for (const Placement& placement : kLayout) layout_order += std::string(placement.component.ObjectName()) + ' ';
+  layout_order += "Cursor ";
   std::string window_order;
   for (const QWidget* child : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     window_order += child->objectName().toStdString() + ' ';

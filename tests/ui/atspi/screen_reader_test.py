@@ -11,7 +11,8 @@ import unittest
 
 import pyatspi
 
-from game_session import GameSession, pump, showing, wait_for
+from game_session import GameSession, descendants, pump, showing, wait_for
+from x_input import XInput
 
 GAME = XVFB = None
 
@@ -41,14 +42,34 @@ class ScreenReaderTest(unittest.TestCase):
     def press_red(self, column):
         self.assertTrue(self.session.press(self.session.wait_for_red(column)))
 
+    def news(self):
+        """What the game's notifications told, in order."""
+        return [name for (kind, name, role, shown) in self.heard
+                if role == pyatspi.ROLE_NOTIFICATION and shown == 1]
+
+    def status(self):
+        return next(accessible.name for accessible in descendants(self.session.window)
+                    if accessible.getRole() == pyatspi.ROLE_STATUS_BAR)
+
+    def test_the_board_has_the_focus_and_the_cursor_tells_its_column(self):
+        keys = XInput(self.session.display)
+        keys.focus("Zumeko")
+        wait_for("the board to have the focus", lambda: self.table.getState().contains(pyatspi.STATE_FOCUSED))
+        self.assertEqual(self.status(), "Jij bent aan zet. Jij 0, Ik 0")
+        keys.key("Left")
+        wait_for("the cursor's column told", lambda: "Kolom 4: leeg" in self.news())
+        keys.key("Return")
+        wait_for("the disc told", lambda: "Jij: kolom 4, rij 6" in self.news())
+        keys.close()
+        header = self.table.queryTable().getColumnHeader(3)
+        self.assertEqual((header.getRole(), header.name), (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Kolom 4"))
+
     def test_a_press_drops_a_red_disc_and_the_computer_answers(self):
         self.assertEqual((self.table.queryTable().nRows, self.table.queryTable().nColumns), (6, 9))
         self.assertEqual(self.cell(6, 4), "leeg")
         self.press_red(4)
         wait_for("a red disc in row 6, column 4", lambda: self.cell(6, 4) == "rood")
         wait_for("the computer's disc in row 6, column 3", lambda: self.cell(6, 3) == "groen")
-        wait_for("the computer's move announced", lambda: (
-            "object:state-changed:showing", "Ik: kolom 3", pyatspi.ROLE_NOTIFICATION, 1) in self.heard)
         # The red markers are back; a press on a hidden green one is refused.
         green = self.find(pyatspi.ROLE_PUSH_BUTTON, "Kolom 4", "groen")
         wait_for("the green markers to be hidden", lambda: not showing(green))
@@ -56,7 +77,7 @@ class ScreenReaderTest(unittest.TestCase):
         pump(0.3)
         self.assertEqual(self.cell(5, 4), "leeg")
 
-    def test_a_won_game_is_announced(self):
+    def test_the_news_of_a_whole_game(self):
         # The computer answers 3, 2, 1 and 5; the fifth red disc makes four in
         # row 6, columns 6 to 9.
         for move, column in enumerate((4, 7, 8, 6, 9), start=1):
@@ -64,10 +85,18 @@ class ScreenReaderTest(unittest.TestCase):
             wait_for("a red disc in row 6, column %d" % column, lambda: self.cell(6, column) == "rood")
             if move < 5:
                 wait_for("the computer's answer", lambda: self.row_6().count("groen") == move)
-        wait_for("JIJ WINT to be shown", lambda: (
-            "object:state-changed:showing", "JIJ WINT", pyatspi.ROLE_NOTIFICATION, 1) in self.heard)
-        wait_for("the score", lambda: self.find(pyatspi.ROLE_LABEL, "Jij 1") is not None)
-        self.assertEqual(self.row_6(), ["groen", "groen", "groen", "rood", "groen", "rood", "rood", "rood", "rood"])
+        wait_for("the result", lambda: "JIJ WINT. Jij 1, Ik 0" in self.news())
+        self.assertEqual(self.status(), "JIJ WINT. Jij 1, Ik 0")
+        self.session.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Opnieuw"))
+        wait_for("the new game", lambda: "Nieuw spel" in self.news())
+        self.assertEqual(self.news(), [
+            "Jij: kolom 4, rij 6", "Ik: kolom 3, rij 6",
+            "Jij: kolom 7, rij 6", "Ik: kolom 2, rij 6",
+            "Jij: kolom 8, rij 6", "Ik: kolom 1, rij 6",
+            "Jij: kolom 6, rij 6", "Ik: kolom 5, rij 6",
+            "Jij: kolom 9, rij 6", "JIJ WINT. Jij 1, Ik 0",
+            "Nieuw spel"])
+        wait_for("the status of the new game", lambda: self.status() == "Jij bent aan zet. Jij 1, Ik 0")
 
 
 if __name__ == "__main__":

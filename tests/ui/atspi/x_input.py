@@ -1,5 +1,5 @@
-"""Input as a user gives it, through the X server's XTest extension, and a
-window manager's request to close a window."""
+"""Input as a user gives it, through the X server's XTest extension, and
+what a window manager does: give a window the keyboard, ask it to close."""
 
 from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
@@ -27,19 +27,27 @@ class XInput:
             xtest.fake_input(self.display, X.KeyRelease, code)
         self.display.sync()
 
+    def focus(self, title):
+        """Gives the keyboard to the top-level window of that title, as a
+        window manager does when the window comes up."""
+        self.window(title).set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.display.sync()
+
+    def window(self, title):
+        for window in self.display.screen().root.query_tree().children:
+            if window.get_wm_name() == title:
+                return window
+        raise AssertionError("no window named " + title)
+
     def ask_to_close(self, title):
         """Sends WM_DELETE_WINDOW to the top-level window of that title, as a
         window manager does when its close button is clicked."""
         protocols = self.display.intern_atom("WM_PROTOCOLS")
         delete = self.display.intern_atom("WM_DELETE_WINDOW")
-        for window in self.display.screen().root.query_tree().children:
-            if window.get_wm_name() == title:
-                message = xevent.ClientMessage(window=window, client_type=protocols,
-                                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-                window.send_event(message)
-                self.display.sync()
-                return
-        raise AssertionError("no window named " + title)
+        window = self.window(title)
+        window.send_event(xevent.ClientMessage(window=window, client_type=protocols,
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+        self.display.sync()
 
     def close(self):
         self.display.close()

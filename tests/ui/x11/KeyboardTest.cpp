@@ -1,6 +1,8 @@
 // Keys typed on a real X server, through the layout a user has, while the
 // game runs on its real timer: the digits act on the marker shown over their
-// column, in their turn like clicks; Ctrl+N starts a new game.
+// column, in their turn like clicks, and Enter, Space and Down on the one over
+// the cursor's column, which Left, Right, Home and End move; Ctrl+N starts a
+// new game.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) { testing::PrintCase(c, out); 
 
 class KeyboardTest : public testing::GameOnXFixture, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyboardTest, DigitsPlayTheShownMarkerOfTheirColumnAndCtrlNStartsANewGame) {
+TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame) {
   const KeyCase& c = GetParam();
   ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(c.layout)}), 0);
   SetUpBoard(c.board);
@@ -61,7 +63,7 @@ TEST_P(KeyboardTest, DigitsPlayTheShownMarkerOfTheirColumnAndCtrlNStartsANewGame
   EXPECT_EQ(recorder.history, c.history);
   EXPECT_EQ(ToText(state_.Board), c.board_after);
   EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(form_.focusWidget(), nullptr) << "no widget takes the focus";
+  EXPECT_EQ(form_.focusWidget(), Find(Component::BoardPicture())) << "the board has the focus";
 }
 
 // A first disc falls into row 6 for 800 ms; the computer answers an empty
@@ -123,6 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0ms, XK_4}, {300ms, XK_n, {XK_Control_L}}},
                 {"r4"},
                 kEmptyBoard,
+                true},
+        // The cursor starts over the middle column.
+        KeyCase{"CursorKeysThenEnter",
+                "us",
+                kEmptyBoard,
+                {{0ms, XK_Left}, {100ms, XK_Return}},
+                {"r4", "g3"},
+                "........./........./........./........./........./..gr.....",
+                true},
+        KeyCase{"EndThenSpace",
+                "us",
+                kEmptyBoard,
+                {{0ms, XK_End}, {100ms, XK_space}},
+                {"r9", "g1"},
+                "........./........./........./........./........./g.......r",
+                true},
+        KeyCase{"HomeThenDown",
+                "us",
+                kEmptyBoard,
+                {{0ms, XK_Home}, {100ms, XK_Down}},
+                {"r1", "g2"},
+                "........./........./........./........./........./rg.......",
+                true},
+        // Keys given during the drop wait for it: the cursor moves then, and
+        // Enter plays the marker shown over its column then, the green one.
+        KeyCase{"EnterDuringTheDropTakesTheCursorAtItsTurn",
+                "us",
+                kEmptyBoard,
+                {{0ms, XK_4}, {300ms, XK_Right}, {400ms, XK_Return}},
+                {"r4", "g6"},
+                "........./........./........./........./........./...r.g...",
                 true}),
     testing::CaseName{});
 

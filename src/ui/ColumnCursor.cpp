@@ -1,0 +1,43 @@
+#include "ui/ColumnCursor.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/Colours.h"
+#include "ui/Layout.h"
+
+namespace zumeko {
+namespace {
+
+QRect FrameRect(int column) {
+  const Rect marker = MarkerRect(column);
+  return QRect(marker.left, marker.top, marker.width, marker.height)
+      .adjusted(-kCursorMargin, -kCursorMargin, kCursorMargin, kCursorMargin);
+}
+
+}  // namespace
+
+ColumnCursor::ColumnCursor(QWidget* form) : QWidget(form), column_(kCursorStartColumn) {
+  setObjectName(QStringLiteral("Cursor"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(FrameRect(column_));
+  hide();
+}
+
+void ColumnCursor::MoveTo(int column) {
+  column_ = std::clamp(column, 1, kColumnCount);
+  setGeometry(FrameRect(column_));
+  show();
+}
+
+void ColumnCursor::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(kCursorFrame, kCursorLineWidth);
+  painter.setPen(pen);
+  const qreal inset = kCursorLineWidth / 2.0;
+  painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kCursorCornerRadius,
+                          kCursorCornerRadius);
+}
+
+}  // namespace zumeko
