@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,19 +14,49 @@
 
 namespace {
 
-// Without a display, Qt reports several lines and aborts, dumping core. Say
-// so in one line instead, and exit with a failure status.
-void ReportMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
-  if (type != QtFatalMsg) return;  // the fatal message that follows says it all
+// What Qt says while it starts: kept, and told only once it is clear whether
+// it could start. If it cannot, it says so in several lines and aborts,
+// dumping core; the game says what went wrong in one line instead, and exits
+// with a failure status.
+struct StartUpMessage {
+  QtMsgType type;
+  const char* file;  // those of the context: static texts of Qt's
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+std::vector<StartUpMessage> start_up_messages;
+QtMessageHandler told_before = nullptr;
+
+bool SaysTheDisplayIsOutOfReach(const QString& text) {
+  return text.startsWith(QLatin1String("could not connect to display")) ||
+         text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
+[[noreturn]] void FailToStart(const QString& fatal) {
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-  if (display.isEmpty() && wayland.isEmpty()) {
+  bool out_of_reach = false;
+  QString last = fatal;
+  for (const StartUpMessage& message : start_up_messages) {
+    out_of_reach = out_of_reach || SaysTheDisplayIsOutOfReach(message.text);
+    last = message.text;
+  }
+  if (out_of_reach && display.isEmpty() && wayland.isEmpty()) {
     std::fputs("zumeko: no display to open the window on (DISPLAY is not set)\n", stderr);
-  } else {
+  } else if (out_of_reach) {
     std::fprintf(stderr, "zumeko: cannot open the window on the display \"%s\"\n",
                  (display.isEmpty() ? wayland : display).constData());
+  } else {
+    std::fprintf(stderr, "zumeko: %s\n", last.simplified().toLocal8Bit().constData());
   }
   std::_Exit(EXIT_FAILURE);
+}
+
+void KeepStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) FailToStart(text);
+  start_up_messages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
@@ -35,9 +66,14 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const std::optional<int> status = zumeko::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
 
-  qInstallMessageHandler(ReportMissingDisplay);
+  told_before = qInstallMessageHandler(KeepStartUpMessage);
   QApplication application(argc, argv);
-  qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(told_before);
+  for (const StartUpMessage& message : start_up_messages) {
+    told_before(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
+                message.text);
+  }
+  start_up_messages.clear();
 
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
