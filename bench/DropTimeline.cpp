@@ -18,7 +18,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/Timing.h"
 #include "model/GameState.h"
 #include "ui/TForm1.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/MoveRefusal.h"
 #include "core/Timing.h"
+#include "opponent/ComputerChoice.h"
 #include "referee/CheckLines.h"
 
 namespace zumeko {
@@ -87,6 +88,13 @@ void Game::SpeedButton1Click() {
   state_.ComputerWon = false;
   timer_.SetEnabled(true);  // the first tick of the new game comes a full period later
   state_.PlayerTurn = true;
+}
+
+// The play is the last thing the call does: whether the handler accepts it or
+// refuses it (after a four), nothing else is tried until the next tick.
+Steps Game::ComputerMove() {
+  const int column = ChooseComputerColumn(state_.Board).column;
+  if (column != 0) co_await ComputerColumnClick(column);
 }
 
 // The referee runs first, so that a four the player has just made is found

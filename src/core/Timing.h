@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <string_view>
 
 namespace zumeko {
 
@@ -14,8 +13,5 @@ inline constexpr std::chrono::milliseconds kTickInterval = 500ms;
 inline constexpr std::chrono::milliseconds kMarkerHideWait = 50ms;
 inline constexpr std::chrono::milliseconds kDiscRestWait = 100ms;  // a disc is seen in a row before it leaves
 inline constexpr std::chrono::milliseconds kDiscGapWait = 50ms;    // then the next row's picture is shown
-
-// The game timer's object name in the window, as the components have theirs.
-inline constexpr std::string_view kGameTimerName = "Timer1";
 
 }  // namespace zumeko

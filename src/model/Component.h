@@ -59,6 +59,9 @@ class Component {
   std::int8_t row_;
 };
 
+// The game timer's object name in the window, as the components have theirs.
+inline constexpr std::string_view kGameTimerName = "Timer1";
+
 inline constexpr int kDiscCount = 2 * kCellCount;
 inline constexpr int kMarkerCount = 2 * kColumnCount;
 inline constexpr int kComponentCount = kDiscCount + kMarkerCount + 2 * 3 + 2;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "ui/Layout.h"
+#include "artwork/Layout.h"
 #include "ui/Texts.h"
 
 namespace zumeko {

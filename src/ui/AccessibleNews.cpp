@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/Layout.h"
+#include "artwork/Layout.h"
 #include "ui/ScreenReaderNews.h"
 
 namespace zumeko {

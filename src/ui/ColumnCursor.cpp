@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/Colours.h"
-#include "ui/Layout.h"
+#include "artwork/Colours.h"
+#include "artwork/Layout.h"
 
 namespace zumeko {
 namespace {

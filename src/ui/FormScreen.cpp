@@ -3,9 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "artwork/Layout.h"
 #include "core/EventQueue.h"
-#include "core/Timing.h"
-#include "ui/Layout.h"
 #include "ui/ScreenReaderNews.h"
 #include "ui/Texts.h"
 
@@ -19,6 +18,13 @@ FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(true);
   }
+}
+
+std::optional<Component> FormScreen::ComponentOf(const QObject* object) const {
+  for (const Component component : kAllComponents) {
+    if (WidgetOf(component) == object) return component;
+  }
+  return std::nullopt;
 }
 
 void FormScreen::Attach(EventQueue& events, ScreenReaderNews& news) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/Screen.h"
@@ -27,6 +28,7 @@ class FormScreen final : public Screen {
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
+  std::optional<Component> ComponentOf(const QObject* object) const;
 
   // Where the alarms and the held input go, and who tells screen readers
   // what each handler changed.

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/Artwork.h"
+#include "artwork/Artwork.h"
 
 namespace zumeko {
 

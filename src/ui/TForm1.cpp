@@ -8,12 +8,12 @@
 #include <QStyle>
 #include <optional>
 
-#include "ui/AccessibleForm.h"
-#include "ui/Artwork.h"
-#include "ui/Colours.h"
+#include "artwork/Artwork.h"
+#include "artwork/Colours.h"
+#include "artwork/Layout.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/ColumnCursor.h"
 #include "ui/Fonts.h"
-#include "ui/Layout.h"
 #include "ui/Picture.h"
 #include "ui/ScreenReaderNews.h"
 #include "ui/Texts.h"

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "model/GameState.h"
 #include "ui/FormScreen.h"
+#include "ui/ReadableWindow.h"
 
 namespace zumeko {
 
@@ -15,7 +16,7 @@ class ScreenReaderNews;
 // The game's one window, "Form1": it creates every component from the layout
 // table, hands the clicks, keys and the game timer's ticks to the game's
 // event queue, and holds no game state of its own.
-class TForm1 final : public QWidget {
+class TForm1 final : public QWidget, public ReadableWindow {
   Q_OBJECT
 
  public:
@@ -26,8 +27,9 @@ class TForm1 final : public QWidget {
   // turn comes takes nothing.
   void ClickMarker(Component marker) { events_.Arrive(Input::Press(marker)); }
 
-  QWidget* WidgetOf(Component component) const { return screen_.WidgetOf(component); }
-  const GameState& State() const { return state_; }
+  std::optional<Component> ComponentOf(const QObject* object) const override { return screen_.ComponentOf(object); }
+  QWidget* WidgetOf(Component component) const override { return screen_.WidgetOf(component); }
+  const GameState& State() const override { return state_; }
   const EventQueue& Events() const { return events_; }
 
  protected:

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Timing.h"
 #include "model/BoardText.h"
 #include "support/CaseName.h"
 #include "support/GameFixture.h"

@@ -44,7 +44,7 @@ struct ResultCase {
 
 class ResultTest : public ScoreTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(ResultTest, IsAnnouncedAndCountedOnce) {
+TEST_P(ResultTest, IsShownAndCountedOnce) {
   const ResultCase& result = GetParam();
   SetUpBoard(result.board);
   Tick();

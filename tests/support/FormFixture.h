@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <string_view>
 
-#include "core/Timing.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
 #include "ui/TForm1.h"

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/Timing.h"
-
 namespace zumeko::testing {
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
-#include "ui/Layout.h"
 #include "ui/ScreenReaderNews.h"
 
 namespace zumeko {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <string>
 
+#include "artwork/Colours.h"
+#include "artwork/Layout.h"
 #include "support/FormFixture.h"
-#include "ui/Colours.h"
 #include "ui/FormScreen.h"
-#include "ui/Layout.h"
 
 namespace zumeko {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "artwork/Colours.h"
+#include "artwork/Layout.h"
 #include "support/FormFixture.h"
-#include "ui/Colours.h"
-#include "ui/Layout.h"
 
 namespace zumeko {
 namespace {

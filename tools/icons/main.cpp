@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/Artwork.h"
+#include "artwork/Artwork.h"
 
 namespace {
 

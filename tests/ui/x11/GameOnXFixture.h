@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
 #include "support/XInputScript.h"
-#include "ui/Layout.h"
 
 namespace zumeko::testing {
 

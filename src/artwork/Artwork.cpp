@@ -1,4 +1,4 @@
-#include "ui/Artwork.h"
+#include "artwork/Artwork.h"
 
 #include <QIcon>
 #include <QIconEngine>
@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "ui/Colours.h"
-#include "ui/Layout.h"
+#include "artwork/Colours.h"
+#include "artwork/Layout.h"
 
 namespace zumeko {
 namespace {

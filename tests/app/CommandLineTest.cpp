@@ -1,4 +1,4 @@
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,8 @@ struct CommandLineCase {
   std::optional<int> status;
   Says says;
   const char* errors;
+
+  friend void PrintTo(const CommandLineCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};

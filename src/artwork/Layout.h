@@ -46,6 +46,7 @@ struct Rect {
 };
 
 inline constexpr Rect kBoardRect{15, 88, 537, 361};
+static_assert(kMarkerTop + kMarkerHeight == kBoardRect.top - 1, "the markers end just above the board picture");
 inline constexpr Rect kPlayerBannerRect{192, 8, 106, 29};
 inline constexpr Rect kComputerBannerRect{205, 8, 80, 29};
 // Score labels grow to the right with their text from this size.

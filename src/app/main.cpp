@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "model/GameState.h"
-#include "ui/CommandLine.h"
 #include "ui/TForm1.h"
 
 namespace {

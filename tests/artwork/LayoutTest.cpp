@@ -1,4 +1,4 @@
-#include "ui/Layout.h"
+#include "artwork/Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,6 @@ TEST(LayoutTest, PlacesDiscsAndMarkersOnTheColumnAndRowTables) {
   EXPECT_EQ(PlacementOf(Component::Disc(Side::Player, 9, 3)).rect, (Rect{467, 210, 34, 36}));
   EXPECT_EQ(PlacementOf(Component::Marker(Side::Player, 7)).rect, (Rect{364, 48, 37, 39}));
   EXPECT_EQ(PlacementOf(Component::Marker(Side::Computer, 9)).rect, (Rect{465, 48, 37, 39}));
-  // The markers end just above the board picture.
-  EXPECT_EQ(kMarkerTop + kMarkerHeight, 87);
-  EXPECT_EQ(kBoardRect.top, 88);
 }
 
 }  // namespace
