@@ -18,11 +18,13 @@ function(expect_start_up_error expected)
   endif()
 endfunction()
 
-# The display is out of reach: the game says which.
-expect_start_up_error("zumeko: no display to open the window on (DISPLAY is not set)"
-  --unset=DISPLAY ${GAME} -platform xcb)
-expect_start_up_error("zumeko: cannot open the window on the display \"${closed_display}\""
-  DISPLAY=${closed_display} ${GAME} -platform xcb)
+# The display is out of reach: the game says which. X11's plugin is Linux's.
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+  expect_start_up_error("zumeko: no display to open the window on (DISPLAY is not set)"
+    --unset=DISPLAY ${GAME} -platform xcb)
+  expect_start_up_error("zumeko: cannot open the window on the display \"${closed_display}\""
+    DISPLAY=${closed_display} ${GAME} -platform xcb)
+endif()
 # Anything else: the game tells what Qt said last, whatever the display.
 foreach(display --unset=DISPLAY DISPLAY=${closed_display})
   expect_start_up_error("zumeko: Could not find the Qt platform plugin \"nosuch\" in \"\""
