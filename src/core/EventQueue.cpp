@@ -24,7 +24,7 @@ void EventQueue::Arrive(Input input) {
     }
     return;
   }
-  if (running_ || next_ < waiting_.size()) {
+  if (running_ || InputWaits()) {
     waiting_.push_back(input);
     return;
   }
@@ -42,7 +42,7 @@ void EventQueue::StepDue() {
 void EventQueue::TickDue() {
   if (abandoned_) return;
   game_.Timer1().FallDue();
-  if (!running_ && next_ == waiting_.size()) RunWhatWaits();
+  if (!running_ && !InputWaits()) RunWhatWaits();
 }
 
 void EventQueue::Abandon() {
@@ -103,7 +103,7 @@ void EventQueue::AfterStep() {
 // its next step, or when nothing is left.
 void EventQueue::RunWhatWaits() {
   while (!running_ && !abandoned_) {
-    if (next_ < waiting_.size()) {
+    if (InputWaits()) {
       const Input input = waiting_[next_++];
       if (next_ == waiting_.size()) {
         waiting_.clear();

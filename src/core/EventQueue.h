@@ -35,9 +35,10 @@ class EventQueue {
   // Whether a handler is running, or waits for its next step.
   bool HandlerRunning() const { return static_cast<bool>(running_); }
   // Whether anything runs, waits or is held.
-  bool Idle() const { return !running_ && next_ == waiting_.size() && !game_.Timer1().Held(); }
+  bool Idle() const { return !running_ && !InputWaits() && !game_.Timer1().Held(); }
 
  private:
+  bool InputWaits() const { return next_ < waiting_.size(); }
   void Handle(Input input);
   void Run(Steps handler);
   void AfterStep();

@@ -12,12 +12,11 @@ namespace {
 // Children and cells are listed row by row, from the top left.
 int ChildIndex(int column, int row) { return (row - 1) * kColumnCount + (column - 1); }
 
-// A column's or a row's header: "Kolom 4", "Rij 6". It is no child of the
-// table, whose children are its cells; each cell names it.
-class AccessibleHeader final : public QAccessibleInterface {
+// What a header and a cell of the board table share: neither has a widget
+// or a child of its own, and each lives as long as its table.
+class TablePart : public QAccessibleInterface {
  public:
-  AccessibleHeader(AccessibleBoard& table, QAccessible::Role role, QString name)
-      : table_(table), role_(role), name_(std::move(name)) {}
+  explicit TablePart(AccessibleBoard& table) : table_(table) {}
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
@@ -27,8 +26,20 @@ class AccessibleHeader final : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-  QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? name_ : QString(); }
   void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
+
+ protected:
+  AccessibleBoard& table_;
+};
+
+// A column's or a row's header: "Kolom 4", "Rij 6". It is no child of the
+// table, whose children are its cells; each cell names it.
+class AccessibleHeader final : public TablePart {
+ public:
+  AccessibleHeader(AccessibleBoard& table, QAccessible::Role role, QString name)
+      : TablePart(table), role_(role), name_(std::move(name)) {}
+
+  QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? name_ : QString(); }
   QAccessible::Role role() const override { return role_; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -38,30 +49,18 @@ class AccessibleHeader final : public QAccessibleInterface {
   QRect rect() const override { return {}; }
 
  private:
-  AccessibleBoard& table_;
   QAccessible::Role role_;
   QString name_;
 };
 
-// One cell of the board table: it has no widget of its own, and lives as long
-// as its table.
-class AccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of the board table.
+class AccessibleCell final : public TablePart, public QAccessibleTableCellInterface {
  public:
-  AccessibleCell(AccessibleBoard& table, int column, int row) : table_(table), column_(column), row_(row) {}
-
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return table_.window(); }
-  QAccessibleInterface* parent() const override { return &table_; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  AccessibleCell(AccessibleBoard& table, int column, int row) : TablePart(table), column_(column), row_(row) {}
 
   QString text(QAccessible::Text type) const override {
     return type == QAccessible::Name ? CellName(table_.board().At(column_, row_)) : QString();
   }
-  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -86,7 +85,6 @@ class AccessibleCell final : public QAccessibleInterface, public QAccessibleTabl
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  AccessibleBoard& table_;
   int column_;
   int row_;
 };

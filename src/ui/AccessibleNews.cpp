@@ -7,11 +7,11 @@
 
 namespace zumeko {
 
-AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : QAccessibleObject(item), item_(item) {}
-
-QAccessibleInterface* AccessibleNewsItem::parent() const {
-  return QAccessible::queryAccessibleInterface(item_->parent());
+QAccessibleInterface* AccessibleWindowPart::parent() const {
+  return QAccessible::queryAccessibleInterface(object()->parent());
 }
+
+AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : AccessibleWindowPart(item), item_(item) {}
 
 QString AccessibleNewsItem::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? item_->Text() : QString();
@@ -24,11 +24,7 @@ QAccessible::State AccessibleNewsItem::state() const {
   return state;
 }
 
-AccessibleStatus::AccessibleStatus(GameStatus* status) : QAccessibleObject(status), status_(status) {}
-
-QAccessibleInterface* AccessibleStatus::parent() const {
-  return QAccessible::queryAccessibleInterface(status_->parent());
-}
+AccessibleStatus::AccessibleStatus(GameStatus* status) : AccessibleWindowPart(status), status_(status) {}
 
 QString AccessibleStatus::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? status_->Text() : QString();
