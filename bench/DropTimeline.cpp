@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
+#include "access/ReadableForm.h"
 #include "model/GameState.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ int main(int argc, char* argv[]) {
   const int drops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
   static zumeko::GameState state{};
-  zumeko::TForm1 form(state);
+  zumeko::ReadableForm readable(state);
+  zumeko::TForm1& form = readable.Form();
   form.show();
   auto* game_timer = form.findChild<QTimer*>(QString::fromLatin1(zumeko::kGameTimerName));
   auto* new_game = static_cast<QAbstractButton*>(form.WidgetOf(Component::NewGameButton()));
@@ -90,7 +91,7 @@ int main(int argc, char* argv[]) {
     game_timer->stop();  // the computer does not answer
     RunUntil([&] { return form.Events().Idle(); });
     paints.Click();
-    form.ClickMarker(Component::Marker(Side::Player, kColumn));
+    form.Press(Component::Marker(Side::Player, kColumn));
     RunUntil([&] { return form.Events().Idle() && paints.PaintedMs().back() >= 0; });
     for (std::size_t row = 0; row < late_ms.size(); ++row) {
       late_ms[row].push_back(paints.PaintedMs()[row] - kScheduleMs[row]);

@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <cstdio>
 
+#include "access/ReadableForm.h"
 #include "model/GameState.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   static zumeko::GameState state{};
-  zumeko::TForm1 window(state);
+  zumeko::ReadableForm readable(state);
+  zumeko::TForm1& window = readable.Form();
   FirstPaintWatcher watcher(clock);
   window.installEventFilter(&watcher);
   window.show();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "access/ReadableForm.h"
 #include "app/CommandLine.h"
 #include "model/GameState.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
 
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
-  zumeko::TForm1 form(state);
-  form.show();
+  zumeko::ReadableForm readable(state);
+  readable.Form().show();
   return QApplication::exec();
 }

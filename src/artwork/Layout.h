@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "model/Component.h"
 
@@ -128,6 +129,19 @@ constexpr std::array<Placement, kComponentCount> CreationOrder() {
 
 // Every component of the window, in creation order.
 inline constexpr std::array<Placement, kComponentCount> kLayout = layout_detail::CreationOrder();
+
+// The component that a click at a point of the window reaches: of those
+// shown there, the one created last, which Qt stacks above the others. Where
+// both markers of a column stand, that is the green one, if it is shown.
+template <typename IsShown>
+constexpr std::optional<Component> ComponentAt(int x, int y, IsShown is_shown) {
+  for (auto placement = kLayout.rbegin(); placement != kLayout.rend(); ++placement) {
+    const Rect& rect = placement->rect;
+    const bool inside = x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height;
+    if (inside && is_shown(placement->component)) return placement->component;
+  }
+  return std::nullopt;
+}
 
 constexpr const Placement& PlacementOf(Component component) {
   for (const Placement& placement : kLayout) {

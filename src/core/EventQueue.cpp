@@ -1,5 +1,8 @@
 #include "core/EventQueue.h"
 
+#include <cassert>
+#include <utility>
+
 #include "core/MoveRefusal.h"
 
 namespace zumeko {
@@ -10,14 +13,16 @@ constexpr std::size_t kInputRoom = 64;
 
 }  // namespace
 
-EventQueue::EventQueue(Game& game, Screen& screen) : game_(game), screen_(screen) { waiting_.reserve(kInputRoom); }
+EventQueue::EventQueue(Game& game, GameScreen& screen) : game_(game), screen_(screen) { waiting_.reserve(kInputRoom); }
 
 void EventQueue::Arrive(Input input) {
   if (abandoned_) return;
-  if (delivering_) {
-    // What the screen makes of a window event delivered in its turn has that
-    // turn, unless the event started a handler already: then it goes next.
+  if (delivery_.underway) {
+    // The press that a delivered window event makes has that event's turn.
+    ++delivery_.presses;
+    assert(delivery_.presses == 1 && "one delivered window event makes at most one press");
     if (running_) {
+      // Only if that rule is broken: the extra press goes next, not lost.
       waiting_.insert(waiting_.begin() + static_cast<std::ptrdiff_t>(next_), input);
     } else {
       Handle(input);
@@ -55,34 +60,48 @@ void EventQueue::Abandon() {
 }
 
 void EventQueue::Handle(Input input) {
-  switch (input.kind) {
-    case Input::Kind::WindowEvent:
-      delivering_ = true;
-      screen_.Deliver(input.ticket);
-      delivering_ = false;
-      return;
-    case Input::Kind::Press: {
-      const Component target = input.target;
-      if (target == Component::NewGameButton()) {
-        game_.SpeedButton1Click();
-        screen_.PressHandled(target, std::nullopt);
-        screen_.HandlerEnded();
-        return;
-      }
-      if (target.kind() != Component::Kind::Marker) return;
-      // As with the mouse, a hidden marker takes nothing.
-      const std::optional<Refusal> refusal =
-          screen_.IsVisible(target) ? MoveRefusal(game_.State(), target.column()) : Refusal::NotShown;
-      screen_.PressHandled(target, refusal);
-      if (refusal) return;
-      Run(target.side() == Side::Player ? game_.PlayerColumnClick(target.column())
-                                        : game_.ComputerColumnClick(target.column()));
-      return;
-    }
+  if (const Component* target = input.PressTarget()) {
+    Press(*target);
+  } else {
+    Deliver(input.Ticket());
   }
 }
 
-void EventQueue::Run(Steps handler) {
+void EventQueue::Deliver(std::uint32_t ticket) {
+  assert(!running_ && !delivery_.underway && "a window event is delivered only in its turn");
+  delivery_ = {true, 0};
+  struct EndOfDelivery {
+    Delivery& delivery;
+    ~EndOfDelivery() { delivery = {}; }
+  } const end_of_delivery{delivery_};
+  screen_.Deliver(ticket);
+}
+
+// A press of a marker or of the new-game button starts its handler, unless
+// it is refused; as with the mouse, a hidden marker takes nothing.
+void EventQueue::Press(Component target) {
+  std::optional<Refusal> refusal;
+  switch (target.kind()) {
+    case Component::Kind::Marker:
+      refusal = screen_.IsVisible(target) ? MoveRefusal(game_.State(), target.column()) : Refusal::NotShown;
+      break;
+    case Component::Kind::NewGameButton:
+      break;
+    default:
+      return;  // nothing else takes a press
+  }
+  screen_.PressHandled(target, refusal);
+  if (refusal) return;
+  if (target.kind() == Component::Kind::NewGameButton) {
+    StartHandler(game_.SpeedButton1Click());
+  } else if (target.side() == Side::Player) {
+    StartHandler(game_.PlayerColumnClick(target.column()));
+  } else {
+    StartHandler(game_.ComputerColumnClick(target.column()));
+  }
+}
+
+void EventQueue::StartHandler(Steps handler) {
   running_ = std::move(handler);
   running_.Start(screen_.Now());
   AfterStep();
@@ -111,8 +130,8 @@ void EventQueue::RunWhatWaits() {
       }
       Handle(input);
     } else if (game_.Timer1().Held()) {
-      game_.Timer1().Run();
-      Run(game_.Timer1Timer());
+      game_.Timer1().TakeHeldTick();
+      StartHandler(game_.Timer1Timer());
     } else {
       return;
     }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameScreen.h"
 #include "core/Input.h"
 #include "core/Steps.h"
-#include "model/Screen.h"
 
 namespace zumeko {
 
@@ -19,9 +19,14 @@ namespace zumeko {
 //   - a tick that falls due while a handler runs or input waits is held, and
 //     runs once nothing waits any more; ticks missed meanwhile are not made
 //     up, and a new game drops a held tick.
+//
+// A window event's turn re-enters the queue: the queue asks the screen for
+// the event (GameScreen::Deliver), and the screen, resolving it, reports the
+// press it makes through Arrive before Deliver returns. Nothing runs or waits
+// at that moment, so that press has the event's turn and is handled at once.
 class EventQueue {
  public:
-  EventQueue(Game& game, Screen& screen);
+  EventQueue(Game& game, GameScreen& screen);
 
   // Input, in the order it arrives.
   void Arrive(Input input);
@@ -36,22 +41,32 @@ class EventQueue {
   bool HandlerRunning() const { return static_cast<bool>(running_); }
   // Whether anything runs, waits or is held.
   bool Idle() const { return !running_ && !InputWaits() && !game_.Timer1().Held(); }
+  // Whether a window event is being delivered, in its turn, right now.
+  bool Delivering() const { return delivery_.underway; }
 
  private:
+  // The window event being delivered, and how many presses it has made.
+  struct Delivery {
+    bool underway = false;
+    int presses = 0;
+  };
+
   bool InputWaits() const { return next_ < waiting_.size(); }
   void Handle(Input input);
-  void Run(Steps handler);
+  void Deliver(std::uint32_t ticket);
+  void Press(Component target);
+  void StartHandler(Steps handler);
   void AfterStep();
   void RunWhatWaits();
 
   Game& game_;
-  Screen& screen_;
+  GameScreen& screen_;
   Steps running_;
   // Waiting input runs from `next_`; the storage is kept, so that input
   // arriving during a game allocates nothing.
   std::vector<Input> waiting_;
   std::size_t next_ = 0;
-  bool delivering_ = false;
+  Delivery delivery_;
   bool abandoned_ = false;
 };
 

@@ -1,52 +1,44 @@
 #include "core/FramePool.h"
 
-#include <array>
-#include <bitset>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
 namespace zumeko {
 namespace {
 
-// A handler's largest part takes about 150 bytes, optimised or built for the
-// sanitizers; a slot leaves room to grow.
-constexpr std::size_t kSlotSize = 512;
-// Four parts deep, for a few games on one thread at once (tests make several).
-constexpr std::size_t kSlotCount = 16;
-
-struct Slot {
-  alignas(std::max_align_t) std::array<std::byte, kSlotSize> bytes;
-};
-
-struct Pool {
-  std::array<Slot, kSlotCount> slots;
-  std::bitset<kSlotCount> used;
-};
-
-thread_local Pool pool;
-
-[[noreturn]] void Fail(const char* what, std::size_t size) {
-  std::fprintf(stderr, "zumeko: %s (a frame of %zu bytes, slots of %zu)\n", what, size, kSlotSize);
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "zumeko: %s\n", what);
   std::abort();
 }
 
 }  // namespace
 
 void* FramePool::Allocate(std::size_t size) {
-  if (size > kSlotSize) Fail("a handler's frame does not fit its slot", size);
+  if (size > kSlotSize) Fail("a handler's frame does not fit its slot");
   for (std::size_t index = 0; index < kSlotCount; ++index) {
-    if (pool.used[index]) continue;
-    pool.used[index] = true;
-    return pool.slots[index].bytes.data();
+    if (used_[index]) continue;
+    used_[index] = true;
+    slots_[index].pool = this;
+    return slots_[index].frame.data();
   }
-  Fail("every slot for handlers' frames is taken", size);
+  Fail("every slot for the handlers' frames is taken");
 }
 
 void FramePool::Free(void* frame) noexcept {
-  const auto index = static_cast<std::size_t>(static_cast<Slot*>(frame) - pool.slots.data());
-  pool.used[index] = false;
+  // The slot that holds the frame, and in it the pool it came from.
+  const auto* slot =
+      reinterpret_cast<const Slot*>(static_cast<const std::byte*>(frame) - offsetof(Slot, frame));  // NOLINT
+  if (slot->pool == nullptr) Fail("a handler's frame freed that no pool gave out");
+  slot->pool->Release(slot);
 }
 
-std::size_t FramePool::InUse() { return pool.used.count(); }
+void FramePool::Release(const Slot* slot) {
+  const std::ptrdiff_t index = slot - slots_.data();
+  if (index < 0 || index >= static_cast<std::ptrdiff_t>(kSlotCount) || !used_[static_cast<std::size_t>(index)]) {
+    Fail("a handler's frame freed that is not in use");
+  }
+  used_[static_cast<std::size_t>(index)] = false;
+}
 
 }  // namespace zumeko

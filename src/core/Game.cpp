@@ -62,7 +62,7 @@ void Game::SetMarkersVisible(Side side, bool visible) {
   for (int column = 1; column <= kColumnCount; ++column) screen_.SetVisible(Component::Marker(side, column), visible);
 }
 
-void Game::SpeedButton1Click() {
+Steps Game::SpeedButton1Click() {
   timer_.SetEnabled(false);
   screen_.SetVisible(Component::ScoreIcon(Side::Computer), true);
   screen_.SetVisible(Component::ScoreIcon(Side::Player), true);
@@ -88,6 +88,7 @@ void Game::SpeedButton1Click() {
   state_.ComputerWon = false;
   timer_.SetEnabled(true);  // the first tick of the new game comes a full period later
   state_.PlayerTurn = true;
+  co_return;
 }
 
 // The play is the last thing the call does: whether the handler accepts it or

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/FramePool.h"
+#include "core/GameScreen.h"
 #include "core/GameTimer.h"
 #include "core/Steps.h"
 #include "model/GameState.h"
-#include "model/Screen.h"
 #include "model/Side.h"
 
 namespace zumeko {
@@ -15,7 +16,7 @@ namespace zumeko {
 // the life of the process.
 class Game {
  public:
-  Game(GameState& state, Screen& screen) : state_(state), screen_(screen), timer_(screen) {}
+  Game(GameState& state, GameScreen& screen) : state_(state), screen_(screen), timer_(screen) {}
 
   // Gives the state its starting values, once the window has been created
   // with the visibility of the start-up layout. Scores are left alone.
@@ -27,8 +28,9 @@ class Game {
   Steps PlayerColumnClick(int column) { return ColumnClick(Side::Player, column); }
   Steps ComputerColumnClick(int column) { return ColumnClick(Side::Computer, column); }
 
-  // "Opnieuw": a new game, the player to move, the scores kept.
-  void SpeedButton1Click();
+  // "Opnieuw": a new game, the player to move, the scores kept. A handler of
+  // one step.
+  Steps SpeedButton1Click();
 
   // The 500 ms game tick.
   Steps Timer1Timer();
@@ -40,6 +42,9 @@ class Game {
   const GameState& State() const { return state_; }
   GameTimer& Timer1() { return timer_; }
   const GameTimer& Timer1() const { return timer_; }
+  // Where the handlers' frames are kept.
+  FramePool& Frames() { return frames_; }
+  const FramePool& Frames() const { return frames_; }
 
  private:
   Steps ColumnClick(Side side, int column);
@@ -47,8 +52,9 @@ class Game {
   void SetMarkersVisible(Side side, bool visible);
 
   GameState& state_;
-  Screen& screen_;
+  GameScreen& screen_;
   GameTimer timer_;
+  FramePool frames_;
 };
 
 }  // namespace zumeko

@@ -4,7 +4,7 @@
 
 namespace zumeko {
 
-GameTimer::GameTimer(Screen& screen) : screen_(screen) { SetEnabled(true); }
+GameTimer::GameTimer(GameScreen& screen) : screen_(screen) { SetEnabled(true); }
 
 void GameTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -17,7 +17,7 @@ void GameTimer::SetEnabled(bool enabled) {
   }
 }
 
-void GameTimer::Run() {
+void GameTimer::TakeHeldTick() {
   held_ = false;
   const Moment now = screen_.Now();
   due_ += kTickInterval;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Screen.h"
+#include "core/GameScreen.h"
 
 namespace zumeko {
 
@@ -11,7 +11,7 @@ namespace zumeko {
 // or, if that has passed already, a period after it ran.
 class GameTimer {
  public:
-  explicit GameTimer(Screen& screen);
+  explicit GameTimer(GameScreen& screen);
 
   // Starting begins a fresh period; stopping drops a held tick.
   void SetEnabled(bool enabled);
@@ -22,11 +22,11 @@ class GameTimer {
   // The screen's tick alarm has gone off.
   void FallDue() { held_ = enabled_; }
   bool Held() const { return held_; }
-  // The held tick is run now: the next is scheduled.
-  void Run();
+  // The held tick is taken, to run now: the next is scheduled.
+  void TakeHeldTick();
 
  private:
-  Screen& screen_;
+  GameScreen& screen_;
   bool enabled_ = false;
   bool held_ = false;
   Moment due_{};

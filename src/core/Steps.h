@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
 
 #include "core/FramePool.h"
-#include "model/Screen.h"
+#include "core/GameScreen.h"
 
 namespace zumeko {
 
@@ -19,7 +20,7 @@ namespace zumeko {
 // Whoever runs a handler (the game's event queue, or a test on a virtual
 // clock) starts it, then resumes it each time NextDue() comes, until it is
 // Done(). Destroying it abandons it, with every part it is running. Its
-// frames come from the FramePool.
+// frames come from its game's FramePool.
 class [[nodiscard]] Steps {
  public:
   struct promise_type;
@@ -79,7 +80,15 @@ struct Steps::promise_type {
   void return_void() const noexcept {}
   [[noreturn]] void unhandled_exception() const noexcept { std::terminate(); }
 
-  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  // A handler is a member of the game, whose frame pool it takes its frame
+  // from; a coroutine of any other kind does not compile.
+  template <typename Owner, typename... Parameters>
+  requires requires(Owner& owner) {
+    { owner.Frames() } -> std::same_as<FramePool&>;
+  }
+  static void* operator new(std::size_t size, Owner& owner, Parameters&... /*parameters*/) {
+    return owner.Frames().Allocate(size);
+  }
   static void operator delete(void* frame) noexcept { FramePool::Free(frame); }
 
   std::coroutine_handle<> caller;  // the part that awaits this one, if any

@@ -15,7 +15,7 @@ struct Rule {
   Scan scan;
 };
 
-// The sums that tell what a window holds, each with exactly one empty cell,
+// The sums that tell what a line holds, each with exactly one empty cell,
 // its gap.
 constexpr CellCode kComputerThreeAndGap = LineSum(Side::Computer, 3);
 constexpr CellCode kPlayerThreeAndGap = LineSum(Side::Player, 3);
@@ -29,15 +29,15 @@ constexpr CellCode kEmptyCellSum = kEmptyCell;  // a single cell sums to 0 exact
 // the player's four, then the three- and two-cell patterns, each side's own
 // first, then the last resort. The first scan that finds a column decides.
 //
-// Vertical windows need no cell test: discs fill a column from the bottom,
-// so the gap of a matching window is its top cell, resting on the others.
+// Vertical lines need no cell test: discs fill a column from the bottom,
+// so the gap of a matching line is its top cell, resting on the others.
 // Above the bottom row the four-cell scans play a horizontal gap only where
 // the disc will come to rest in it; the diagonals ask that of their upper
 // three cells but play the lowest one whenever it is empty. The shorter
 // patterns only ask for an empty cell, and the disc may come to rest below it.
 // clang-format off
 constexpr std::array kRuleList = {
-    // rule  sum                    window         outer loop     inner loop     cell test
+    // rule  sum                    line           outer loop     inner loop     cell test
     Rule{"A1", {kComputerThreeAndGap, Vertical(4),   Columns(1, 9), Rows(1, 3),    CellTest::None}},
     Rule{"A2", {kComputerThreeAndGap, Horizontal(4), Rows(1, 5),    Columns(1, 6), CellTest::EmptyAndSupported}},
     Rule{"A3", {kComputerThreeAndGap, Horizontal(4), Rows(6, 6),    Columns(1, 6), CellTest::Empty}},

@@ -12,7 +12,7 @@ std::array<Component, kLineLength> PicturesOf(const Four& four) {
   std::array<Component, kLineLength> pictures;
   for (int index = 0; index < kLineLength; ++index) {
     pictures[static_cast<std::size_t>(index)] =
-        Component::Disc(four.side, four.window.ColumnAt(index), four.window.RowAt(index));
+        Component::Disc(four.side, four.line.ColumnAt(index), four.line.RowAt(index));
   }
   return pictures;
 }

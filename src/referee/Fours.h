@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "model/Board.h"
+#include "model/Line.h"
 #include "model/Side.h"
-#include "model/Window.h"
 
 namespace zumeko {
 
@@ -16,13 +16,13 @@ inline constexpr CellCode kFourOfPlayer = LineSum(Side::Player, kLineLength);   
 struct Four {
   Side side;
   int pass;  // 1 to 4, see kScanPasses
-  Window window;
+  Line line;
 };
 
-// The scan takes its windows in four passes, always all four, in this order.
+// The scan takes its lines in four passes, always all four, in this order.
 // Within a pass the anchor column is the outer loop and the anchor row the
 // inner one, both ascending. Each of the 99 lines of four on the board is in
-// exactly one pass, and no window reaches outside the board.
+// exactly one pass, and no line reaches outside the board.
 struct ScanPass {
   int number;
   Direction direction;
@@ -41,7 +41,7 @@ inline constexpr std::array<ScanPass, 4> kScanPasses = {{
     {4, kDownward, 1, kColumnCount, 1, kLastAnchorRow},
 }};
 
-inline constexpr std::size_t kWindowsOfFour = 99;
+inline constexpr std::size_t kLinesOfFour = 99;
 
 // The fours on a board, in scan order. Holds them in place: finding them
 // allocates nothing.
@@ -54,11 +54,11 @@ class Fours {
   bool empty() const { return size_ == 0; }
 
  private:
-  std::array<Four, kWindowsOfFour> items_;  // only the first size_ are set
+  std::array<Four, kLinesOfFour> items_;  // only the first size_ are set
   std::size_t size_ = 0;
 };
 
-// Every window of four that holds four discs of one side, in scan order.
+// Every line of four that holds four discs of one side, in scan order.
 Fours FindFours(const Board& board);
 
 }  // namespace zumeko

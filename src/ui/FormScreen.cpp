@@ -5,12 +5,17 @@
 
 #include "artwork/Layout.h"
 #include "core/EventQueue.h"
-#include "ui/ScreenReaderNews.h"
-#include "ui/Texts.h"
 
 namespace zumeko {
+namespace {
 
-FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
+// Whom a window tells that nobody listens to.
+class Nobody final : public FormListener {
+} nobody;
+
+}  // namespace
+
+FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form), listener_(&nobody) {
   // Found by their names, as the components are.
   tick_timer_.setObjectName(QString::fromLatin1(kGameTimerName));
   step_timer_.setObjectName(QString::fromLatin1(kStepTimerName));
@@ -27,8 +32,9 @@ std::optional<Component> FormScreen::ComponentOf(const QObject* object) const {
   return std::nullopt;
 }
 
-void FormScreen::Attach(EventQueue& events, ScreenReaderNews& news) {
-  news_ = &news;
+void FormScreen::StopListening() { listener_ = &nobody; }
+
+void FormScreen::Attach(EventQueue& events) {
   input_.Attach(events);
   QObject::connect(&tick_timer_, &QTimer::timeout, &tick_timer_, [&events] { events.TickDue(); });
   QObject::connect(&step_timer_, &QTimer::timeout, &step_timer_, [&events] { events.StepDue(); });
@@ -69,7 +75,7 @@ void FormScreen::Refresh(Component component) {
 
 void FormScreen::HandlerEnded() {
   ApplyChanges();
-  if (news_ != nullptr) news_->AfterHandler();
+  listener_->HandlerEnded();
 }
 
 // A caption changes only when a game ends, in a tick that then makes no move,
@@ -78,14 +84,13 @@ void FormScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
   const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   widget->setText(caption);
-  widget->setAccessibleName(ScoreName(label.side(), caption));
   // The label keeps its left edge and grows to the right with its text.
   const int start_width = PlacementOf(label).rect.width;
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
 }
 
 void FormScreen::PressHandled(Component target, std::optional<Refusal> refusal) {
-  if (news_ != nullptr) news_->PressHandled(target, refusal);
+  listener_->PressHandled(target, refusal);
 }
 
 Moment FormScreen::Now() const { return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_); }

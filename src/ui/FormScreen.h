@@ -8,21 +8,22 @@
 #include <optional>
 #include <string_view>
 
-#include "model/Screen.h"
+#include "core/GameScreen.h"
+#include "ui/FormListener.h"
 #include "ui/InputHold.h"
 
 namespace zumeko {
 
 class EventQueue;
-class ScreenReaderNews;
 
 // The object name of the alarm of a move's next step.
 inline constexpr std::string_view kStepTimerName = "StepTimer";
 
 // The game's view of the Qt window: the components by name, the game's clock
 // with its two precise alarms (the game timer "Timer1" and the next step of a
-// move), and the window system's input, held for the game's queue.
-class FormScreen final : public Screen {
+// move), and the window system's input, held for the game's queue. What each
+// turn did it tells the window's listener.
+class FormScreen final : public GameScreen {
  public:
   explicit FormScreen(QWidget& form);
 
@@ -30,9 +31,12 @@ class FormScreen final : public Screen {
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
   std::optional<Component> ComponentOf(const QObject* object) const;
 
-  // Where the alarms and the held input go, and who tells screen readers
-  // what each handler changed.
-  void Attach(EventQueue& events, ScreenReaderNews& news);
+  // Where the alarms and the held input go.
+  void Attach(EventQueue& events);
+  // Who hears what each turn did, and what the window tells besides.
+  void Listen(FormListener& listener) { listener_ = &listener; }
+  void StopListening();
+  FormListener& Listener() const { return *listener_; }
   // The window's own platform window, whose input is held.
   void HoldInputOf(QWindow& window) { input_.Watch(window); }
 
@@ -65,7 +69,7 @@ class FormScreen final : public Screen {
   QTimer tick_timer_;
   QTimer step_timer_;
   InputHold input_;
-  ScreenReaderNews* news_ = nullptr;
+  FormListener* listener_;
 };
 
 }  // namespace zumeko

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <cassert>
 
 #include "core/EventQueue.h"
 
@@ -25,6 +27,28 @@ bool IsHeld(QEvent::Type type) {
 
 }  // namespace
 
+InputHold::Held InputHold::Held::Of(std::uint32_t ticket, const QEvent& event) {
+  if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
+    return {ticket, std::unique_ptr<QEvent>(event.clone()), std::nullopt};
+  }
+  const auto& mouse = static_cast<const QMouseEvent&>(event);
+  const bool second_press =
+      mouse.type() == QEvent::MouseButtonPress && mouse.flags() & Qt::MouseEventCreatedDoubleClick;
+  return {ticket, nullptr,
+          Mouse{mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(), mouse.button(),
+                mouse.buttons(), mouse.modifiers(), mouse.timestamp(), mouse.pointingDevice(), !second_press}};
+}
+
+std::unique_ptr<QEvent> InputHold::Held::Remake() const {
+  if (key) return std::unique_ptr<QEvent>(key->clone());
+  if (!mouse->passed_on) return nullptr;
+  auto event =
+      std::make_unique<QMouseEvent>(mouse->type, mouse->position, mouse->scene_position, mouse->global_position,
+                                    mouse->button, mouse->buttons, mouse->modifiers, mouse->device);
+  event->setTimestamp(mouse->timestamp);
+  return event;
+}
+
 void InputHold::Watch(QWindow& window) {
   if (window_ == &window) return;
   window_ = &window;
@@ -32,22 +56,22 @@ void InputHold::Watch(QWindow& window) {
 }
 
 bool InputHold::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_ || delivering_ || events_ == nullptr || !IsHeld(event->type())) return false;
+  if (watched != window_ || events_ == nullptr || events_->Delivering() || !IsHeld(event->type())) return false;
   const std::uint32_t ticket = next_ticket_++;
-  // A copy keeps everything Qt knows of the event, such as the press that
-  // began a double-click, which Qt then does not pass on as a press.
-  held_.emplace_back(ticket, event->clone());
+  held_.push_back(Held::Of(ticket, *event));
   events_->Arrive(Input::WindowEvent(ticket));
   return true;
 }
 
 void InputHold::Deliver(std::uint32_t ticket) {
-  if (held_.empty() || held_.front().first != ticket || window_ == nullptr) return;
-  const std::unique_ptr<QEvent> event = std::move(held_.front().second);
+  assert(!held_.empty() && held_.front().ticket == ticket && "held input is delivered in its order");
+  // Were a ticket ever lost, the events held before the one asked for would
+  // never be asked for: they go, rather than hold up all later input.
+  while (!held_.empty() && held_.front().ticket != ticket) held_.pop_front();
+  if (held_.empty()) return;
+  const std::unique_ptr<QEvent> event = held_.front().Remake();
   held_.pop_front();
-  delivering_ = true;
-  QCoreApplication::sendEvent(window_, event.get());
-  delivering_ = false;
+  if (event != nullptr && window_ != nullptr) QCoreApplication::sendEvent(window_, event.get());
 }
 
 }  // namespace zumeko

@@ -6,18 +6,26 @@
 
 #include "model/Component.h"
 #include "model/GameState.h"
+#include "ui/FormListener.h"
 
 namespace zumeko {
 
-// What the accessibility layer reads of the game's window: which component
-// a widget is, the widget of a component, and the game's state. The window
-// implements it, so that the readers' interfaces need to know nothing else of
-// it.
+// What a screen reader's bridge needs of the game's window: which component
+// a widget is, the widget of a component, the game's state, a press made as
+// a click would make it, and a listener to tell what happens. The window
+// implements it, so that the bridge needs to know nothing else of it.
 class ReadableWindow {
  public:
   virtual std::optional<Component> ComponentOf(const QObject* object) const = 0;
   virtual QWidget* WidgetOf(Component component) const = 0;
   virtual const GameState& State() const = 0;
+  // A press of a marker or of the new-game button, which joins the game's
+  // queue at once and is handled in its turn.
+  virtual void Press(Component target) = 0;
+  // Who hears what the window tells from now on; the window does not own it.
+  virtual void Listen(FormListener& listener) = 0;
+  // Nobody hears it any more.
+  virtual void StopListening() = 0;
 
  protected:
   ReadableWindow() = default;

@@ -11,11 +11,9 @@
 #include "artwork/Artwork.h"
 #include "artwork/Colours.h"
 #include "artwork/Layout.h"
-#include "ui/AccessibleInterfaces.h"
 #include "ui/ColumnCursor.h"
 #include "ui/Fonts.h"
 #include "ui/Picture.h"
-#include "ui/ScreenReaderNews.h"
 #include "ui/Texts.h"
 
 namespace zumeko {
@@ -91,8 +89,7 @@ bool PlaysTheCursor(const QKeyEvent& event) {
 
 }  // namespace
 
-TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
-  InstallAccessibleInterfaces();
+TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitleText);
   setWindowIcon(ApplicationIcon());
@@ -114,8 +111,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
 
   cursor_ = new ColumnCursor(this);
   game_.FormCreate();
-  news_ = new ScreenReaderNews(state, *WidgetOf(Component::BoardPicture()), this);
-  screen_.Attach(events_, *news_);
+  game_screen_.Attach(events_);
 
   // The board has the keyboard: a screen reader finds the game there.
   QWidget* board = WidgetOf(Component::BoardPicture());
@@ -131,13 +127,13 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, screen_) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<int> column = CursorTarget(*event, cursor_->Column())) {
     cursor_->MoveTo(*column);
-    news_->CursorMoved(cursor_->Column());
+    game_screen_.Listener().CursorMoved(cursor_->Column());
     return;
   }
   // A held key makes one move.
   if (IsRepeat(*event)) return;
   if (event->matches(QKeySequence::New)) {
-    events_.Arrive(Input::Press(Component::NewGameButton()));
+    Press(Component::NewGameButton());
     return;
   }
   int column = ColumnOfKey(*event);
@@ -146,8 +142,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const Component red = Component::Marker(Side::Player, column);
-  ClickMarker(screen_.IsVisible(red) ? red : Component::Marker(Side::Computer, column));
+  Press(KeyTarget(game_screen_, column));
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
@@ -166,7 +161,7 @@ bool TForm1::IsRepeat(const QKeyEvent& press) const {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-  if (QWindow* window = windowHandle()) screen_.HoldInputOf(*window);
+  if (QWindow* window = windowHandle()) game_screen_.HoldInputOf(*window);
   QWidget::showEvent(event);
 }
 
@@ -182,7 +177,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 template <typename Widget>
 Widget* TForm1::Adopt(Component component, Widget* widget) {
   widget->setObjectName(QString::fromLatin1(component.ObjectName()));
-  screen_.Adopt(component, widget);
+  game_screen_.Adopt(component, widget);
   return widget;
 }
 
@@ -194,8 +189,7 @@ QWidget* TForm1::CreateComponent(Component component) {
     case Component::Kind::Marker: {
       auto* marker = Adopt(component, new Picture(player ? Artwork::RedMarker : Artwork::GreenMarker, this));
       marker->setCursor(Qt::PointingHandCursor);
-      marker->setAccessibleName(ColumnName(component.column()));
-      connect(marker, &Picture::clicked, this, [this, component] { ClickMarker(component); });
+      connect(marker, &Picture::clicked, this, [this, component] { Press(component); });
       return marker;
     }
     case Component::Kind::Banner: {
@@ -203,14 +197,12 @@ QWidget* TForm1::CreateComponent(Component component) {
       const QString& text = player ? kPlayerBannerText : kComputerBannerText;
       // Both banners are centred on the same point, whatever the font's widths.
       Dress(*banner, text, BannerFont(), player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter);
-      banner->setAccessibleName(text);
       return banner;
     }
     case Component::Kind::ScoreLabel: {
       auto* score = Adopt(component, new QLabel(this));
       // The label grows to the right with its text.
       Dress(*score, kInitialScoreText, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop);
-      score->setAccessibleName(ScoreName(component.side(), kInitialScoreText));
       return score;
     }
     case Component::Kind::ScoreIcon:
@@ -223,8 +215,7 @@ QWidget* TForm1::CreateComponent(Component component) {
       button->setFont(ButtonFont());
       button->setStyleSheet(NewGameStyle());
       button->setFocusPolicy(Qt::NoFocus);
-      button->setAccessibleName(kNewGameText);
-      connect(button, &QPushButton::clicked, this, [this, component] { events_.Arrive(Input::Press(component)); });
+      connect(button, &QPushButton::clicked, this, [this, component] { Press(component); });
       return button;
     }
   }

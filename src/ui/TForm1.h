@@ -11,25 +11,29 @@
 namespace zumeko {
 
 class ColumnCursor;
-class ScreenReaderNews;
 
 // The game's one window, "Form1": it creates every component from the layout
 // table, hands the clicks, keys and the game timer's ticks to the game's
-// event queue, and holds no game state of its own.
+// event queue, and holds no game state of its own. It knows nothing of
+// screen readers; their bridge reads it through ReadableWindow.
 class TForm1 final : public QWidget, public ReadableWindow {
   Q_OBJECT
 
  public:
   explicit TForm1(GameState& state);
 
-  // Every way to play a column comes in here: a click on a marker, a key, a
-  // screen reader's press. As with the mouse, a marker hidden by the time its
-  // turn comes takes nothing.
-  void ClickMarker(Component marker) { events_.Arrive(Input::Press(marker)); }
-
-  std::optional<Component> ComponentOf(const QObject* object) const override { return screen_.ComponentOf(object); }
-  QWidget* WidgetOf(Component component) const override { return screen_.WidgetOf(component); }
+  std::optional<Component> ComponentOf(const QObject* object) const override {
+    return game_screen_.ComponentOf(object);
+  }
+  QWidget* WidgetOf(Component component) const override { return game_screen_.WidgetOf(component); }
   const GameState& State() const override { return state_; }
+  // Every way to play a column or start a new game comes in here: a click, a
+  // key, a screen reader's press. As with the mouse, a marker hidden by the
+  // time its turn comes takes nothing.
+  void Press(Component target) override { events_.Arrive(Input::Press(target)); }
+  void Listen(FormListener& listener) override { game_screen_.Listen(listener); }
+  void StopListening() override { game_screen_.StopListening(); }
+
   const EventQueue& Events() const { return events_; }
 
  protected:
@@ -50,11 +54,10 @@ class TForm1 final : public QWidget, public ReadableWindow {
   Widget* Adopt(Component component, Widget* widget);
 
   const GameState& state_;
-  FormScreen screen_{*this};
+  FormScreen game_screen_{*this};
   Game game_;
-  EventQueue events_{game_, screen_};
-  ScreenReaderNews* news_ = nullptr;  // a child
-  ColumnCursor* cursor_ = nullptr;    // a child
+  EventQueue events_{game_, game_screen_};
+  ColumnCursor* cursor_ = nullptr;  // a child
   struct {
     int key = 0;
     quint64 timestamp = 0;

@@ -10,6 +10,7 @@
 #include "model/BoardText.h"
 #include "support/CaseName.h"
 #include "support/GameFixture.h"
+#include "support/OrderCases.h"
 
 namespace zumeko {
 namespace {
@@ -24,38 +25,17 @@ constexpr const char* kOneFromAFour = "........./........./........./........./.
 // Both markers of a column stand on one spot; a click there reaches the one
 // shown when its turn comes.
 UserInput ClickColumn(int column) { return UserInput::Click(Component::Marker(Side::Player, column)); }
-UserInput DoubleClickColumn(int column) { return UserInput::DoubleClick(Component::Marker(Side::Player, column)); }
 UserInput ClickNewGame() { return UserInput::Click(Component::NewGameButton()); }
-UserInput ReaderPress(Side side, int column) { return UserInput::ReaderPress(Component::Marker(side, column)); }
 
-struct Timed {
-  Moment at;
-  UserInput input;
-};
-
-struct OrderCase {
-  const char* name;
-  const char* board;
-  std::vector<Timed> inputs;
-  // What happened, in order: "r4" a red disc fell in column 4, "g3" a green
-  // one in column 3, "Opnieuw" a new game, "JIJ WINT" or "IK WIN" a banner.
-  std::vector<std::string> history;
-  const char* board_after;
-  bool player_turn_after = true;
-  int player_score = 0;
-
-  friend void PrintTo(const OrderCase& row, std::ostream* out) { testing::PrintCase(row, out); }
-};
-
-class EventOrderTest : public testing::GameFixture, public ::testing::WithParamInterface<OrderCase> {};
+class EventOrderTest : public testing::GameFixture, public ::testing::WithParamInterface<testing::OrderCase> {};
 
 // A first disc falls into row 6 for 800 ms, so a tick always falls due
 // during it; the computer's answer to an empty column 4 falls into column 3
 // for another 800 ms.
 TEST_P(EventOrderTest, InputWaitsForItsTurnAndGoesBeforeATickDueMeanwhile) {
-  const OrderCase& c = GetParam();
+  const testing::OrderCase& c = GetParam();
   SetUpBoard(c.board);
-  for (const Timed& timed : c.inputs) screen_.Schedule(timed.at, timed.input);
+  for (const testing::TimedInput& timed : c.inputs) screen_.Schedule(timed.at, timed.input);
 
   // Long enough for the last input's move, the computer's answer and a tick.
   screen_.RunUntil(c.inputs.back().at + 3s);
@@ -68,122 +48,7 @@ TEST_P(EventOrderTest, InputWaitsForItsTurnAndGoesBeforeATickDueMeanwhile) {
   EXPECT_TRUE(events_.Idle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, EventOrderTest,
-                         ::testing::Values(
-                             // The cases of the window on a real X server.
-                             OrderCase{"NewGameDuringTheDrop",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {300ms, ClickNewGame()}},
-                                       {"r4", "Opnieuw"},
-                                       kEmptyBoard},
-                             // The winning drop of a cancelled game counts for nothing, and its
-                             // banner never shows.
-                             OrderCase{"NewGameDuringTheWinningDrop",
-                                       kOneFromAFour,
-                                       {{0ms, ClickColumn(4)}, {100ms, ClickNewGame()}},
-                                       {"r4", "Opnieuw"},
-                                       kEmptyBoard},
-                             OrderCase{"ASecondClickMakesTheComputersMoveByHand",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {600ms, ClickColumn(4)}},
-                                       {"r4", "g4"},
-                                       "........./........./........./........./...g...../...r....."},
-                             OrderCase{"ADoubleClickMakesOneMove",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {150ms, DoubleClickColumn(4)}},
-                                       {"r4", "g3"},
-                                       "........./........./........./........./........./..gr....."},
-                             OrderCase{"DigitsOfBothSidesTurns",
-                                       kEmptyBoard,
-                                       {{0ms, UserInput::Key(1)}, {300ms, UserInput::Key(9)}},
-                                       {"r1", "g9"},
-                                       "........./........./........./........./........./r.......g"},
-                             OrderCase{"CtrlNDuringTheDrop",
-                                       kEmptyBoard,
-                                       {{0ms, UserInput::Key(4)}, {300ms, UserInput::NewGameKey()}},
-                                       {"r4", "Opnieuw"},
-                                       kEmptyBoard},
-                             // A click on another column late in the drop makes the computer's
-                             // move there by hand.
-                             OrderCase{"AClickLateInTheDropPlaysGreenInItsColumn",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {600ms, ClickColumn(7)}},
-                                       {"r4", "g7"},
-                                       "........./........./........./........./........./...r..g.."},
-                             // Three clicks during one drop are handled one move after another,
-                             // each on the markers its turn finds; the computer answers the last.
-                             OrderCase{"ClicksDuringADropEachTakeTheirTurn",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {300ms, ClickColumn(5)}, {400ms, ClickColumn(6)}},
-                                       {"r4", "g5", "r6", "g3"},
-                                       "........./........./........./........./........./..grgr..."},
-                             OrderCase{"NewGameThenAClickDuringOneDrop",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {300ms, ClickNewGame()}, {400ms, ClickColumn(6)}},
-                                       {"r4", "Opnieuw", "r6", "g5"},
-                                       "........./........./........./........./........./....gr..."},
-                             // A key goes to the marker shown over its column when its turn comes,
-                             // between the two clicks given around it.
-                             OrderCase{"AKeyBetweenTwoClicksDuringADrop",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(3)}, {300ms, UserInput::Key(5)}, {450ms, ClickColumn(7)}},
-                                       {"r3", "g5", "r7", "g4"},
-                                       "........./........./........./........./........./..rgg.r.."},
-                             // During the computer's answer (800 to 1600 ms) the red markers are
-                             // hidden; a click or key given then finds them again once it lands.
-                             OrderCase{"AClickDuringTheComputersDropIsTheNextMove",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {1000ms, ClickColumn(5)}},
-                                       {"r4", "g3", "r5", "g6"},
-                                       "........./........./........./........./........./..grrg..."},
-                             OrderCase{"AKeyDuringTheComputersDropIsTheNextMove",
-                                       kEmptyBoard,
-                                       {{0ms, UserInput::Key(4)}, {1200ms, UserInput::Key(2)}},
-                                       {"r4", "g3", "r2", "g1"},
-                                       "........./........./........./........./........./grgr....."},
-                             // The computer's move is never cut short: the new game comes after.
-                             OrderCase{"NewGameDuringTheComputersDrop",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {1000ms, ClickNewGame()}},
-                                       {"r4", "g3", "Opnieuw"},
-                                       kEmptyBoard},
-                             // A reader's press names its marker: the green one of column 5 is
-                             // shown once the drop has ended; the red one is not.
-                             OrderCase{"AReadersPressOfAGreenMarkerDuringTheDrop",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {300ms, ReaderPress(Side::Computer, 5)}},
-                                       {"r4", "g5"},
-                                       "........./........./........./........./........./...rg...."},
-                             OrderCase{"AReadersPressOfARedMarkerDuringTheDropTakesNothing",
-                                       kEmptyBoard,
-                                       {{0ms, ClickColumn(4)}, {300ms, ReaderPress(Side::Player, 5)}},
-                                       {"r4", "g3"},
-                                       "........./........./........./........./........./..gr....."},
-                             // While the four blinks every move is refused; "Opnieuw" then starts
-                             // the next game with the score kept.
-                             OrderCase{"InputDuringTheBlinkThenANewGame",
-                                       kOneFromAFour,
-                                       {{0ms, ClickColumn(4)},
-                                        {1200ms, ClickColumn(5)},
-                                        {1300ms, UserInput::Key(8)},
-                                        {1400ms, ReaderPress(Side::Computer, 2)},
-                                        {1500ms, ClickNewGame()},
-                                        {1700ms, ClickColumn(2)}},
-                                       {"r4", "JIJ WINT", "Opnieuw", "r2", "g1"},
-                                       "........./........./........./........./........./gr.......",
-                                       true,
-                                       1},
-                             // The player's winning disc lands at 800 ms, when the held tick finds
-                             // the four: a click given during the drop comes first and makes the
-                             // computer's move by hand, which the referee then judges too.
-                             OrderCase{"AClickBeforeTheHeldTickThatFindsTheFour",
-                                       kOneFromAFour,
-                                       {{0ms, ClickColumn(4)}, {500ms, ClickColumn(5)}},
-                                       {"r4", "g5", "JIJ WINT"},
-                                       "........./........./........./........./........./rrrrggg.g",
-                                       true,
-                                       1}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Input, EventOrderTest, ::testing::ValuesIn(testing::OrderCases()), testing::CaseName{});
 
 // A press that makes no move is reported with its reason, in its turn; the
 // computer's own tries are not presses, and are not reported.
@@ -284,10 +149,10 @@ TEST_F(TickOrderTest, AbandoningStopsEverything) {
   screen_.Schedule(900ms, ClickColumn(5));  // waits for the computer's answer
   screen_.RunUntil(1000ms);
   ASSERT_TRUE(events_.HandlerRunning()) << "the computer's disc falls";
-  ASSERT_GT(FramePool::InUse(), 0U);
+  ASSERT_GT(game_.Frames().InUse(), 0U);
 
   events_.Abandon();
-  EXPECT_EQ(FramePool::InUse(), 0U);
+  EXPECT_EQ(game_.Frames().InUse(), 0U);
   EXPECT_FALSE(events_.HandlerRunning());
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Step));
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
@@ -310,9 +175,9 @@ TEST(EventQueueLifetimeTest, DestroyingTheQueueInTheMiddleOfAMoveFreesItsParts) 
     screen.Attach(events);
     events.Arrive(Input::Press(Component::Marker(Side::Player, 4)));
     ASSERT_TRUE(events.HandlerRunning());
-    ASSERT_GT(FramePool::InUse(), 0U);
+    ASSERT_GT(game.Frames().InUse(), 0U);
   }
-  EXPECT_EQ(FramePool::InUse(), 0U);
+  EXPECT_EQ(game.Frames().InUse(), 0U);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(NewGameTest, TakesItsStepsInOrderWithoutRepaintingOrWaiting) {
   const int now = static_cast<int>(screen_.Now().count());
   const auto at = [now](const char* what) { return std::to_string(now) + ' ' + what; };
 
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
 
   std::vector<std::string> expected = {at("stop Timer1"), at("show Image129"), at("show Image3")};
   for (const char side : {'g', 'r'}) {
@@ -73,7 +73,7 @@ TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
   screen_.SetVisible(Component::Banner(Side::Player), true);
   screen_.SetVisible(Component::Disc(Side::Player, 1, 6), false);  // mid-blink
 
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
 
   ExpectAsAfterStartUp(3, 2);
   EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Player)), "3");
@@ -83,22 +83,22 @@ TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
 TEST_F(NewGameTest, OnTheComputersTurnGivesTheMoveBackToThePlayer) {
   Run(game_.PlayerColumnClick(2));
   ASSERT_FALSE(state_.PlayerTurn);
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   ExpectAsAfterStartUp(0, 0);
 }
 
 TEST_F(NewGameTest, OnAFullBoardLetsThePlayerMoveAgain) {
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   ExpectAsAfterStartUp(0, 0);
   Run(game_.PlayerColumnClick(7));
   EXPECT_EQ(state_.Board.At(7, 6), kPlayerDisc);
 }
 
 TEST_F(NewGameTest, RightAfterStartUpOrTwiceInARowChangesNothing) {
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   ExpectAsAfterStartUp(0, 0);
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   ExpectAsAfterStartUp(0, 0);
 }
 

@@ -34,10 +34,10 @@ struct TimedInput {
     std::string what;
     switch (input.kind) {
       case UserInput::Kind::Click:
-        what = "click " + std::string(input.target.ObjectName());
+        what = "click " + std::string(input.component->ObjectName());
         break;
       case UserInput::Kind::DoubleClick:
-        what = "double-click " + std::string(input.target.ObjectName());
+        what = "double-click " + std::string(input.component->ObjectName());
         break;
       case UserInput::Kind::Key:
         what = "key " + std::to_string(input.column);
@@ -46,7 +46,7 @@ struct TimedInput {
         what = "Ctrl+N";
         break;
       case UserInput::Kind::ReaderPress:
-        what = "reader presses " + std::string(input.target.ObjectName());
+        what = "reader presses " + std::string(input.component->ObjectName());
         break;
     }
     return std::to_string(at.count()) + " ms: " + what;
@@ -91,7 +91,7 @@ class SoakRun {
       for (const Four& four : FindFours(board)) {
         for (int index = 0; index < kLineLength; ++index) {
           blinking[static_cast<std::size_t>(
-              Component::Disc(four.side, four.window.ColumnAt(index), four.window.RowAt(index)).Index())] = true;
+              Component::Disc(four.side, four.line.ColumnAt(index), four.line.RowAt(index)).Index())] = true;
         }
       }
     }

@@ -41,7 +41,7 @@ TEST_F(TickTest, ATickDueDuringAMoveRunsWhenItEndsAndIsNotMadeUp) {
 
 TEST_F(TickTest, ANewGameStartsAFreshPeriod) {
   Wait(1300ms);
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   EXPECT_EQ(NextTickDue(), 1800ms);
   EXPECT_TRUE(game_.Timer1().Enabled());
 }

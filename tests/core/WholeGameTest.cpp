@@ -64,7 +64,7 @@ TEST_F(WholeGameTest, AfterThePlayersWinTheComputerIsRefusedAtEveryTickWhileTheL
   // Any click is refused; "Opnieuw" starts the next game and keeps the score.
   Run(game_.ComputerColumnClick(5));
   EXPECT_EQ(ToText(state_.Board), kFinalBoard);
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   EXPECT_EQ(state_.Board, Board{});
   EXPECT_EQ(state_.PlayerScore, 1);
   PlayerPlays(5);

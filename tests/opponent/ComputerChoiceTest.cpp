@@ -13,10 +13,10 @@ namespace {
 // A board drawn row by row, top row first, columns 1 to 9 from the left
 // ('r' the player's disc, 'g' the computer's), and the column the computer
 // plays on it with the scan that chose it. Each row's name says what it pins:
-// "X1GoesBeforeY2" holds windows that both scans would play, so it fails if
+// "X1GoesBeforeY2" holds lines that both scans would play, so it fails if
 // the two change places; "TakesTheLeftmostColumn..." and "TakesTheHigherRow..."
-// hold two windows that the two nestings of the anchor loops order
-// differently; "PassesOver..." and "...Within..." hold a window whose cell
+// hold two lines that the two nestings of the anchor loops order
+// differently; "PassesOver..." and "...Within..." hold a line whose cell
 // test decides.
 struct ChoiceCase {
   const char* name;
@@ -534,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(LastResort, ComputerChoiceTest,
                                                       "grgrgrgrg"}),
                          testing::CaseName{});
 
-// The probe accepts any board. A vertical window is played without a look at
+// The probe accepts any board. A vertical line is played without a look at
 // its cells, so discs hanging in the air still have their column played.
 INSTANTIATE_TEST_SUITE_P(BoardsNoGameReaches, ComputerChoiceTest,
                          ::testing::Values(ChoiceCase{"A1DoesNotLookBelowAFloatingGap", 4, "A1",

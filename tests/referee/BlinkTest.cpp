@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BlinkTest,
                                                      "........./........./........./........./........./rrrr.....",
                                                      "r16 r26 r36 r46",
                                                      {"----", "oooo", "----", "oooo"}},
-                                           // The second window's first disc has just been hidden by the first:
+                                           // The second line's first disc has just been hidden by the first:
                                            // the end disc blinks against the other four.
                                            BlinkCase{"FiveInARow",
                                                      "........./........./........./........./........./rrrrr....",

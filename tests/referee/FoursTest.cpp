@@ -16,7 +16,7 @@ std::vector<std::string> Describe(const Fours& fours) {
   std::vector<std::string> lines;
   for (const Four& four : fours) {
     lines.push_back(std::string(four.side == Side::Player ? "player " : "computer ") + std::to_string(four.pass) +
-                    " (" + std::to_string(four.window.column) + "," + std::to_string(four.window.row) + ")");
+                    " (" + std::to_string(four.line.column) + "," + std::to_string(four.line.row) + ")");
   }
   return lines;
 }
@@ -71,24 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST(FindFoursTest, ExaminesNinetyNineWindowsAllOnTheBoard) {
-  std::size_t windows = 0;
+  std::size_t lines = 0;
   for (const ScanPass& pass : kScanPasses) {
     for (int column = pass.first_column; column <= pass.last_column; ++column) {
       for (int row = pass.first_row; row <= pass.last_row; ++row) {
-        const Window window{column, row, pass.direction, kLineLength};
+        const Line line{column, row, pass.direction, kLineLength};
         for (int index = 0; index < kLineLength; ++index) {
-          EXPECT_TRUE(IsColumn(window.ColumnAt(index))) << "pass " << pass.number;
-          EXPECT_TRUE(IsRow(window.RowAt(index))) << "pass " << pass.number;
+          EXPECT_TRUE(IsColumn(line.ColumnAt(index))) << "pass " << pass.number;
+          EXPECT_TRUE(IsRow(line.RowAt(index))) << "pass " << pass.number;
         }
-        ++windows;
+        ++lines;
       }
     }
   }
-  EXPECT_EQ(windows, kWindowsOfFour);
+  EXPECT_EQ(lines, kLinesOfFour);
 
   // A board full of one side holds every one of them.
   const ParsedBoard full = ParseBoard("ggggggggg/ggggggggg/ggggggggg/ggggggggg/ggggggggg/ggggggggg");
-  EXPECT_EQ(FindFours(full.board).size(), kWindowsOfFour);
+  EXPECT_EQ(FindFours(full.board).size(), kLinesOfFour);
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ TEST_F(ScoreTest, TheScoresLastAcrossNewGames) {
     SetUpBoard(kPlayersFour);
     Tick();
     Tick();
-    game_.SpeedButton1Click();
+    Run(game_.SpeedButton1Click());
   }
   SetUpBoard(kComputersFour);
   Tick();
-  game_.SpeedButton1Click();
+  Run(game_.SpeedButton1Click());
   EXPECT_EQ(state_.PlayerScore, 10);
   EXPECT_EQ(state_.ComputerScore, 1);
   EXPECT_EQ(ScoreShown(Side::Player), "10");

@@ -10,13 +10,15 @@
 #include <QWidget>
 #include <string_view>
 
+#include "access/ReadableForm.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
 #include "ui/TForm1.h"
 
 namespace zumeko::testing {
 
-// The game's window, shown, right after start-up.
+// The game's window with its screen-reader bridge, shown, right after
+// start-up.
 class FormFixture : public ::testing::Test {
  protected:
   FormFixture() { form_.show(); }
@@ -53,7 +55,8 @@ class FormFixture : public ::testing::Test {
   }
 
   GameState state_{};
-  TForm1 form_{state_};
+  ReadableForm readable_{state_};
+  TForm1& form_ = readable_.Form();
 };
 
 }  // namespace zumeko::testing

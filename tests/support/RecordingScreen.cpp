@@ -1,5 +1,7 @@
 #include "support/RecordingScreen.h"
 
+#include "artwork/Layout.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -78,39 +80,30 @@ void RecordingScreen::Deliver(std::uint32_t ticket) {
   Resolve(input);
 }
 
-// As the window resolves input: a click goes to what is shown at its spot,
-// where the green marker lies above the red one; a key to the marker shown
-// over its column, the red one first.
+// As the window resolves input, by the window's own rules: a click goes to
+// what is shown at its spot then, a key to the marker its rule names.
 void RecordingScreen::Resolve(UserInput input) {
   switch (input.kind) {
     case UserInput::Kind::Click: {
-      Component target = input.target;
-      if (target.kind() == Component::Kind::Marker) {
-        const Component green = Component::Marker(Side::Computer, target.column());
-        const Component red = Component::Marker(Side::Player, target.column());
-        if (IsVisible(green)) {
-          target = green;
-        } else if (IsVisible(red)) {
-          target = red;
-        } else {
-          return;
-        }
+      const Rect spot = PlacementOf(*input.component).rect;
+      const std::optional<Component> reached =
+          ComponentAt(spot.left + spot.width / 2, spot.top + spot.height / 2,
+                      [this](Component component) { return IsVisible(component); });
+      if (reached && (reached->kind() == Component::Kind::Marker || *reached == Component::NewGameButton())) {
+        events_->Arrive(Input::Press(*reached));
       }
-      events_->Arrive(Input::Press(target));
       return;
     }
-    case UserInput::Kind::Key: {
-      const Component red = Component::Marker(Side::Player, input.column);
-      events_->Arrive(Input::Press(IsVisible(red) ? red : Component::Marker(Side::Computer, input.column)));
+    case UserInput::Kind::Key:
+      events_->Arrive(Input::Press(KeyTarget(*this, input.column)));
       return;
-    }
     case UserInput::Kind::NewGameKey:
       events_->Arrive(Input::Press(Component::NewGameButton()));
       return;
     case UserInput::Kind::DoubleClick:
       return;
     case UserInput::Kind::ReaderPress:
-      events_->Arrive(Input::Press(input.target));
+      events_->Arrive(Input::Press(*input.component));
       return;
   }
 }

@@ -12,36 +12,36 @@
 #include <vector>
 
 #include "core/EventQueue.h"
-#include "model/Screen.h"
+#include "core/GameScreen.h"
 
 namespace zumeko::testing {
 
-// What a user does, as the window system reports it.
+// What a user does, as the window system reports it, or a screen reader.
 struct UserInput {
   enum class Kind : std::uint8_t {
-    Click,        // a press and release at the spot of `target`: a marker's column, or the new-game button
+    Click,        // a press and release in the middle of `component`, reaching what is shown there in its turn
     DoubleClick,  // the second click of a double-click there, which clicks nothing
     Key,          // digit `column`, which acts on the marker shown over its column
     NewGameKey,   // Ctrl+N
-    ReaderPress,  // a screen reader's press of `target`, which the window system does not hold
+    ReaderPress,  // a screen reader's press of `component`, which the window system does not hold
   };
 
-  static UserInput Click(Component target) { return {Kind::Click, target, 0}; }
-  static UserInput DoubleClick(Component target) { return {Kind::DoubleClick, target, 0}; }
-  static UserInput Key(int column) { return {Kind::Key, Component(), column}; }
-  static UserInput NewGameKey() { return {Kind::NewGameKey, Component(), 0}; }
+  static UserInput Click(Component spot) { return {Kind::Click, spot, 0}; }
+  static UserInput DoubleClick(Component spot) { return {Kind::DoubleClick, spot, 0}; }
+  static UserInput Key(int column) { return {Kind::Key, std::nullopt, column}; }
+  static UserInput NewGameKey() { return {Kind::NewGameKey, std::nullopt, 0}; }
   static UserInput ReaderPress(Component target) { return {Kind::ReaderPress, target, 0}; }
 
   Kind kind;
-  Component target;
-  int column;
+  std::optional<Component> component;  // where a click lands, or what a reader presses
+  int column;                          // of a key
 };
 
 // The window on a virtual clock, with its event loop: waits only move the
 // clock, every call the game makes is recorded with the time it was made,
 // and input is held and resolved as the real window holds and resolves it.
 // Visibility starts as the window has it when it opens (ShownAtStart).
-class RecordingScreen final : public Screen {
+class RecordingScreen final : public GameScreen {
  public:
   RecordingScreen();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QFontInfo>
 #include <QIcon>
@@ -70,14 +71,17 @@ TEST_F(FormTest, StacksTheComponentsInCreationOrder) {
 }
 
 TEST_F(FormTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
+  const auto name = [this](Component component) {
+    return QAccessible::queryAccessibleInterface(Find(component))->text(QAccessible::Name);
+  };
   for (const Side side : kSides) {
     for (int column = 1; column <= kColumnCount; ++column) {
       const QWidget* marker = Find(Component::Marker(side, column));
       EXPECT_EQ(marker->cursor().shape(), Qt::PointingHandCursor) << marker->objectName().toStdString();
-      EXPECT_EQ(marker->accessibleName(), QStringLiteral("Kolom %1").arg(column));
+      EXPECT_EQ(name(Component::Marker(side, column)), QStringLiteral("Kolom %1").arg(column));
     }
   }
-  EXPECT_EQ(Find(Component::NewGameButton())->accessibleName(), "Opnieuw");
+  EXPECT_EQ(name(Component::NewGameButton()), "Opnieuw");
 }
 
 TEST_F(FormTest, HasAnIconOfARedAndAGreenDisc) {

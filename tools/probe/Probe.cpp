@@ -31,7 +31,7 @@ void WriteReport(std::string& line, const Board& board) {
              [](JsonObject& object, const Four& four) {
                object.Field("side", four.side == Side::Player ? "player" : "computer")
                    .Field("pass", four.pass)
-                   .Field("anchor", {four.window.column, four.window.row});
+                   .Field("anchor", {four.line.column, four.line.row});
              })
       .Close();
 }

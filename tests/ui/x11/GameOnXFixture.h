@@ -2,46 +2,60 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
 #include "support/XInputScript.h"
+#include "ui/FormListener.h"
 
 namespace zumeko::testing {
 
 // Records the history of a game from what the window shows: "r4" when a red
 // disc appears in row 1 of column 4 to fall, "g3" for a green one, "JIJ WINT"
-// or "IK WIN" when a banner is shown, "Opnieuw" when the button's click is
-// handled, in its turn. Also how long after the last new game the next tick
-// fell due.
-class HistoryRecorder final : public QObject {
+// or "IK WIN" when a banner is shown; and from what the window tells its
+// listener, "Opnieuw" when a new game's press has its turn. It listens in
+// between the window and its screen-reader bridge, which hears all the same.
+// Also how long after the last new game the next tick fell due.
+class HistoryRecorder final : public QObject, public FormListener {
  public:
-  explicit HistoryRecorder(QWidget& form) {
+  HistoryRecorder(TForm1& form, FormListener& bridge) : form_(form), bridge_(bridge) {
     for (const Side side : kSides) {
-      for (int column = 1; column <= kColumnCount; ++column) Watch(form, Component::Disc(side, column, 1));
-      Watch(form, Component::Banner(side));
+      for (int column = 1; column <= kColumnCount; ++column) Watch(Component::Disc(side, column, 1));
+      Watch(Component::Banner(side));
     }
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(Component::NewGameButton().ObjectName()));
-    connect(button, &QPushButton::clicked, this, [this] {
-      history.emplace_back("Opnieuw");
-      since_new_game_.start();
-      tick_after_new_game = std::nullopt;
-    });
     connect(form.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)), &QTimer::timeout, this, [this] {
       if (since_new_game_.isValid() && !tick_after_new_game) tick_after_new_game = since_new_game_.elapsed();
     });
+    form.Listen(*this);
   }
+  ~HistoryRecorder() override { form_.Listen(bridge_); }
+
+  HistoryRecorder(const HistoryRecorder&) = delete;
+  HistoryRecorder& operator=(const HistoryRecorder&) = delete;
+
+  void HandlerEnded() override { bridge_.HandlerEnded(); }
+  void PressHandled(Component target, std::optional<Refusal> refusal) override {
+    if (target == Component::NewGameButton() && !refusal) {
+      history.emplace_back("Opnieuw");
+      since_new_game_.start();
+      tick_after_new_game = std::nullopt;
+    }
+    bridge_.PressHandled(target, refusal);
+  }
+  void CursorMoved(int column) override { bridge_.CursorMoved(column); }
 
   std::vector<std::string> history;
   std::optional<qint64> tick_after_new_game;  // ms
@@ -60,12 +74,14 @@ class HistoryRecorder final : public QObject {
   }
 
  private:
-  void Watch(QWidget& form, Component component) {
-    auto* widget = form.findChild<QWidget*>(QString::fromLatin1(component.ObjectName()));
+  void Watch(Component component) {
+    QWidget* widget = form_.WidgetOf(component);
     widget->installEventFilter(this);
     watched_[widget] = component;
   }
 
+  TForm1& form_;
+  FormListener& bridge_;
   std::map<QObject*, Component> watched_;
   QElapsedTimer since_new_game_;
 };
@@ -85,18 +101,34 @@ class GameOnXFixture : public FormFixture {
     return form_.mapToGlobal(QRect(rect.left, rect.top, rect.width, rect.height).center());
   }
 
-  // Plays the script and lets the game run until two ticks have fallen due
-  // after its last input, and nothing runs or waits any more: the first of
-  // them runs once all input has been handled.
+  // A screen reader's press of `target`, made `at` after the script starts.
+  void ReaderPress(std::chrono::milliseconds at, Component target) { reader_presses_.push_back({at, target}); }
+
+  // Plays the script and the reader's presses, and lets the game run until
+  // two ticks have fallen due after the last of them, and nothing runs or
+  // waits any more: the first of those ticks runs once all input has been
+  // handled.
   void PlayAndSettle(XInputScript& script) {
     constexpr int kPatience = 10000;  // ms
+    std::size_t pressed = 0;
     script.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished(); }, kPatience));
+    for (const auto& [at, target] : reader_presses_) {
+      QTimer::singleShot(at, Qt::PreciseTimer, &form_, [this, target, &pressed] {
+        QAccessible::queryAccessibleInterface(form_.WidgetOf(target))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        ++pressed;
+      });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished() && pressed == reader_presses_.size(); }, kPatience));
     QSignalSpy ticks(Timer(), &QTimer::timeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && form_.Events().Idle(); }, kPatience));
   }
 
   std::string Caption(Side side) const { return Find<QLabel>(Component::ScoreLabel(side))->text().toStdString(); }
+
+ private:
+  std::vector<std::pair<std::chrono::milliseconds, Component>> reader_presses_;
 };
 
 }  // namespace zumeko::testing

@@ -1,113 +1,76 @@
-// Clicks given while a disc falls wait in the X server's queue, as a user's
-// do, and must be handled in their order before the tick that fell due
-// meanwhile. Each case runs on a fresh window under the real event loop, with
-// the event dispatcher the environment selects (QT_NO_GLIB=1 or not).
+// Input given while a disc falls waits in the X server's queue, as a user's
+// does, and must be handled in its order before the tick that fell due
+// meanwhile: the order cases of the game's queue, played on a fresh window
+// under the real event loop, with the event dispatcher the environment
+// selects (QT_NO_GLIB=1 or not). Clicks and keys go through XTest; a screen
+// reader's press comes, as Qt's bridge makes it, through the marker's
+// accessible interface.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
 #include <string>
-#include <vector>
 
 #include "GameOnXFixture.h"
 #include "core/Timing.h"
 #include "model/BoardText.h"
 #include "support/CaseName.h"
+#include "support/OrderCases.h"
 
 namespace zumeko {
 namespace {
 
-using std::chrono::milliseconds;
-using namespace std::chrono_literals;
+using testing::UserInput;
 
-constexpr const char* kEmptyBoard = "........./........./........./........./........./.........";
-
-// Both markers of a column stand on one spot; a click there reaches the one
-// shown when the click is handled.
-constexpr Component MarkerSpot(int column) { return Component::Marker(Side::Player, column); }
-constexpr Component kNewGame = Component::NewGameButton();
-
-struct Click {
-  milliseconds at;
-  Component target;  // clicked in its middle
+class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithParamInterface<testing::OrderCase> {
+ protected:
+  // Clicks land in the middle of their spot; the second click of a
+  // double-click comes soon enough after the first for X to make it one.
+  void Give(testing::XInputScript& script, const testing::TimedInput& timed) {
+    const UserInput& input = timed.input;
+    switch (input.kind) {
+      case UserInput::Kind::Click:
+      case UserInput::Kind::DoubleClick:
+        script.Click(timed.at, OnScreen(*input.component));
+        return;
+      case UserInput::Kind::Key:
+        script.Key(timed.at, XK_0 + static_cast<unsigned long>(input.column));
+        return;
+      case UserInput::Kind::NewGameKey:
+        script.Key(timed.at, XK_n, {XK_Control_L});
+        return;
+      case UserInput::Kind::ReaderPress:
+        ReaderPress(timed.at, *input.component);
+        return;
+    }
+  }
 };
 
-struct InputOrderCase {
-  const char* name;
-  const char* board;
-  std::vector<Click> clicks;
-  // What happened, in order: "r4" a red disc fell in column 4, "g3" a green
-  // one in column 3, "Opnieuw" a new game, "JIJ WINT" or "IK WIN" a banner.
-  std::vector<std::string> history;
-  const char* board_after;
-  bool player_turn_after;
-};
-
-void PrintTo(const InputOrderCase& c, std::ostream* out) { testing::PrintCase(c, out); }
-
-class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithParamInterface<InputOrderCase> {};
-
-TEST_P(InputOrderTest, ClicksGivenDuringAMoveGoBeforeTheTickDueMeanwhile) {
-  const InputOrderCase& c = GetParam();
+TEST_P(InputOrderTest, InputGivenDuringAMoveGoesBeforeTheTickDueMeanwhile) {
+  const testing::OrderCase& c = GetParam();
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_);
+  testing::HistoryRecorder recorder(form_, readable_.News());
   testing::XInputScript script;
-  for (const Click& click : c.clicks) script.Click(click.at, OnScreen(click.target));
+  for (const testing::TimedInput& timed : c.inputs) Give(script, timed);
 
   PlayAndSettle(script);
 
   EXPECT_EQ(recorder.history, c.history);
   EXPECT_EQ(ToText(state_.Board), c.board_after);
   EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(state_.PlayerScore, 0);
+  EXPECT_EQ(state_.PlayerScore, c.player_score);
   EXPECT_EQ(state_.ComputerScore, 0);
-  EXPECT_EQ(Caption(Side::Player), "0");
+  EXPECT_EQ(Caption(Side::Player), std::to_string(c.player_score));
   EXPECT_EQ(Caption(Side::Computer), "0");
-  // A tick held for the clicks is dropped by the new game among them: the
-  // next one comes a full period after it.
+  // A tick held for the input is dropped by a new game among it: the next
+  // one comes a full period after it.
   if (recorder.tick_after_new_game) {
     EXPECT_GE(*recorder.tick_after_new_game, kTickInterval.count() - 10);
   }
 }
 
-// The player's first disc falls into row 6 for 800 ms, so a tick always falls
-// due during it. Qt counts two presses within 400 ms as a double-click.
-INSTANTIATE_TEST_SUITE_P(Clicks, InputOrderTest,
-                         ::testing::Values(
-                             // The user asked for a new game during their own move: the computer
-                             // never answers it.
-                             InputOrderCase{"NewGameDuringTheDrop",
-                                            kEmptyBoard,
-                                            {{0ms, MarkerSpot(4)}, {300ms, kNewGame}},
-                                            {"r4", "Opnieuw"},
-                                            kEmptyBoard,
-                                            true},
-                             // The winning drop of a game the user cancelled counts for nothing,
-                             // and its banner never shows.
-                             InputOrderCase{"NewGameDuringTheWinningDrop",
-                                            "........./........./........./........./........./rrr..gg.g",
-                                            {{0ms, MarkerSpot(4)}, {100ms, kNewGame}},
-                                            {"r4", "Opnieuw"},
-                                            kEmptyBoard,
-                                            true},
-                             // A second click on the marker spot, given during the drop, reaches
-                             // the green marker shown there once the drop has ended: the user
-                             // makes the computer's move, and the computer makes none.
-                             InputOrderCase{"ASecondClickMakesTheComputersMoveByHand",
-                                            kEmptyBoard,
-                                            {{0ms, MarkerSpot(4)}, {600ms, MarkerSpot(4)}},
-                                            {"r4", "g4"},
-                                            "........./........./........./........./...g...../...r.....",
-                                            true},
-                             // The second press of a double-click makes no move: the computer
-                             // answers at the tick.
-                             InputOrderCase{"ADoubleClickMakesOneMove",
-                                            kEmptyBoard,
-                                            {{0ms, MarkerSpot(4)}, {150ms, MarkerSpot(4)}},
-                                            {"r4", "g3"},
-                                            "........./........./........./........./........./..gr.....",
-                                            true}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Input, InputOrderTest, ::testing::ValuesIn(testing::OrderCases()), testing::CaseName{});
 
 // Both of Qt's dispatchers on Linux are run: the default one on glib, and
 // its own with QT_NO_GLIB=1. This makes sure the environment took effect.

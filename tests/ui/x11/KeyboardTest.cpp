@@ -48,7 +48,7 @@ TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame
   const KeyCase& c = GetParam();
   ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(c.layout)}), 0);
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_);
+  testing::HistoryRecorder recorder(form_, readable_.News());
   testing::XInputScript script;
   for (const KeyStroke& key : c.keys) {
     if (key.held > 0ms) {
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "us",
                 kEmptyBoard,
                 {{0ms, XK_4}, {300ms, XK_n, {XK_Control_L}}},
-                {"r4"},
+                {"r4", "Opnieuw"},
                 kEmptyBoard,
                 true},
         // The cursor starts over the middle column.

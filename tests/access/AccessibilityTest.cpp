@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "access/ScreenReaderNews.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
-#include "ui/ScreenReaderNews.h"
 
 namespace zumeko {
 namespace {
@@ -69,7 +69,7 @@ class AccessibilityTest : public testing::FormFixture {
   // The window's children after its components: the status, then the news.
   QAccessibleInterface* Status() { return Window()->child(Window()->childCount() - 1 - kNewsItems); }
 
-  const ScreenReaderNews& NewsReporter() const { return *form_.findChild<ScreenReaderNews*>(); }
+  const ScreenReaderNews& NewsReporter() const { return readable_.News(); }
 
   // What the pieces of news tell, in the order told; the empty ones left out.
   std::vector<std::string> News() const {

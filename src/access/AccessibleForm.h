@@ -6,14 +6,20 @@
 
 namespace zumeko {
 
+class ScreenReaderNews;
+
 // The window as a screen reader finds it: a frame with the window's title,
 // listing the components of the kinds a player needs in creation order, then
-// the status and the pieces of news. Listed when asked for, since the window
-// is asked for its interface already while it is being built.
+// the status and the pieces of news of the bridge. Listed when asked for,
+// since Qt asks for the window's interface already while it is being built,
+// before its news exists.
 class AccessibleForm final : public QAccessibleWidget {
  public:
   using KindFilter = bool (*)(Component::Kind kind);
   AccessibleForm(QWidget* form, const ReadableWindow& window, KindFilter listed);
+
+  // The news, whose objects the window lists after its components.
+  void Attach(const ScreenReaderNews& news) { news_ = &news; }
 
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -24,6 +30,7 @@ class AccessibleForm final : public QAccessibleWidget {
 
   const ReadableWindow& window_;
   KindFilter listed_;
+  const ScreenReaderNews* news_ = nullptr;
 };
 
 }  // namespace zumeko

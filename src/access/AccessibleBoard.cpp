@@ -1,10 +1,10 @@
-#include "ui/AccessibleBoard.h"
+#include "access/AccessibleBoard.h"
 
 #include <QWidget>
 #include <utility>
 
+#include "access/Phrases.h"
 #include "artwork/Layout.h"
-#include "ui/Texts.h"
 
 namespace zumeko {
 namespace {

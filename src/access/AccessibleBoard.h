@@ -3,8 +3,8 @@
 #include <QAccessibleWidget>
 #include <array>
 
+#include "access/Phrases.h"
 #include "model/Board.h"
-#include "ui/Texts.h"
 
 namespace zumeko {
 

@@ -1,9 +1,9 @@
-#include "ui/ScreenReaderNews.h"
+#include "access/ScreenReaderNews.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-#include "ui/Texts.h"
+#include "access/Phrases.h"
 
 namespace zumeko {
 namespace {
@@ -38,18 +38,17 @@ void GameStatus::Update() {
   Report(this, QAccessible::NameChanged);
 }
 
-ScreenReaderNews::ScreenReaderNews(const GameState& state, QWidget& board_picture, QObject* parent)
-    : QObject(parent),
-      state_(state),
-      board_picture_(board_picture),
-      reported_(state),
-      status_(new GameStatus(state, parent)) {
+ScreenReaderNews::ScreenReaderNews(ReadableWindow& window, QWidget& form)
+    : window_(window), form_(form), reported_(window.State()), status_(new GameStatus(window.State(), this)) {
   setObjectName(QStringLiteral("News"));
   for (std::size_t index = 0; index < items_.size(); ++index) {
-    items_[index] = new NewsItem(parent);
+    items_[index] = new NewsItem(this);
     items_[index]->setObjectName(QStringLiteral("News%1").arg(index + 1));
   }
+  window_.Listen(*this);
 }
+
+ScreenReaderNews::~ScreenReaderNews() { window_.StopListening(); }
 
 std::array<const NewsItem*, ScreenReaderNews::kItems> ScreenReaderNews::Items() const {
   std::array<const NewsItem*, kItems> oldest_first{};
@@ -63,14 +62,22 @@ void ScreenReaderNews::Tell(const QString& text) {
   item->Tell(text);
 }
 
-void ScreenReaderNews::AfterHandler() {
-  const GameState previous = std::exchange(reported_, state_);
+QObjectList ScreenReaderNews::Listed() const {
+  QObjectList listed{status_};
+  for (NewsItem* item : items_) listed.append(item);
+  return listed;
+}
+
+void ScreenReaderNews::HandlerEnded() {
+  const GameState& state = window_.State();
+  const GameState previous = std::exchange(reported_, state);
+  QWidget* board_picture = window_.WidgetOf(Component::BoardPicture());
   QAccessibleTableInterface* table =
-      QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&board_picture_)->tableInterface() : nullptr;
+      QAccessible::isActive() ? QAccessible::queryAccessibleInterface(board_picture)->tableInterface() : nullptr;
   bool emptied = false;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const CellCode code = state_.Board.At(column, row);
+      const CellCode code = state.Board.At(column, row);
       if (code == previous.Board.At(column, row)) continue;
       if (code == kEmptyCell) {
         emptied = true;
@@ -85,10 +92,10 @@ void ScreenReaderNews::AfterHandler() {
   }
   // Only a new game empties cells, and it empties all of them.
   if (emptied && table != nullptr) {
-    QAccessibleTableModelChangeEvent reset(&board_picture_, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent reset(board_picture, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
   }
-  if (previous.GameActive && !state_.GameActive) Tell(ResultNews(state_));
+  if (previous.GameActive && !state.GameActive) Tell(ResultNews(state));
   status_->Update();
 }
 
@@ -100,6 +107,6 @@ void ScreenReaderNews::PressHandled(Component target, std::optional<Refusal> ref
   }
 }
 
-void ScreenReaderNews::CursorMoved(int column) { Tell(ColumnNews(state_.Board, column)); }
+void ScreenReaderNews::CursorMoved(int column) { Tell(ColumnNews(window_.State().Board, column)); }
 
 }  // namespace zumeko

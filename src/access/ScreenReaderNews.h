@@ -7,9 +7,8 @@
 
 #include "model/Component.h"
 #include "model/GameState.h"
-#include "model/Screen.h"
-
-class QWidget;
+#include "ui/FormListener.h"
+#include "ui/ReadableWindow.h"
 
 namespace zumeko {
 
@@ -53,33 +52,42 @@ class GameStatus final : public QObject {
 // column and row; a new game; the user's own press that makes no move, and
 // why; the end of a game, with the score; where the keyboard's column cursor
 // has gone. Also keeps the status up to date, and tells the board table of
-// its cells written and emptied.
-class ScreenReaderNews final : public QObject {
+// its cells written and emptied. It listens to the window for as long as it
+// lives, and owns the status and the pieces of news.
+class ScreenReaderNews final : public QObject, public FormListener {
   Q_OBJECT
 
  public:
   static constexpr std::size_t kItems = 8;
 
-  ScreenReaderNews(const GameState& state, QWidget& board_picture, QObject* parent);
+  // `form` is the window's widget, read through `window`.
+  ScreenReaderNews(ReadableWindow& window, QWidget& form);
+  ~ScreenReaderNews() override;
+
+  ScreenReaderNews(const ScreenReaderNews&) = delete;
+  ScreenReaderNews& operator=(const ScreenReaderNews&) = delete;
 
   // Reports how the game differs from when this was last called.
-  void AfterHandler();
-  void PressHandled(Component target, std::optional<Refusal> refusal);
-  void CursorMoved(int column);
+  void HandlerEnded() override;
+  void PressHandled(Component target, std::optional<Refusal> refusal) override;
+  void CursorMoved(int column) override;
 
+  QWidget& Form() const { return form_; }
   // The pieces of news, oldest first.
   std::array<const NewsItem*, kItems> Items() const;
-  const GameStatus& Status() const { return *status_; }
+  // What the window lists as its own children for a reader, after its
+  // components: the status, then the pieces of news, always in one order.
+  QObjectList Listed() const;
 
  private:
   void Tell(const QString& text);
 
-  const GameState& state_;
-  QWidget& board_picture_;
+  ReadableWindow& window_;
+  QWidget& form_;
   GameState reported_;
+  GameStatus* status_;                     // a child
   std::array<NewsItem*, kItems> items_{};  // children
   std::size_t next_ = 0;                   // the item the next news goes to, also the oldest
-  GameStatus* status_;                     // a child
 };
 
 }  // namespace zumeko

@@ -1,3 +1,5 @@
+#include "access/Phrases.h"
+
 #include "ui/Texts.h"
 
 #include <QStringList>

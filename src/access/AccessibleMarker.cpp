@@ -1,16 +1,22 @@
-#include "ui/AccessibleMarker.h"
+#include "access/AccessibleMarker.h"
 
+#include "access/Phrases.h"
 #include "core/MoveRefusal.h"
-#include "ui/Picture.h"
-#include "ui/Texts.h"
 
 namespace zumeko {
 
-AccessibleMarker::AccessibleMarker(Picture* marker, Side side, const GameState& state)
-    : QAccessibleWidget(marker, QAccessible::Button), marker_(marker), side_(side), state_(state) {}
+AccessibleMarker::AccessibleMarker(QWidget* marker, Component component, ReadableWindow& window)
+    : QAccessibleWidget(marker, QAccessible::Button), component_(component), window_(window) {}
 
 QString AccessibleMarker::text(QAccessible::Text type) const {
-  return type == QAccessible::Description ? SideName(side_) : QAccessibleWidget::text(type);
+  switch (type) {
+    case QAccessible::Name:
+      return ColumnName(component_.column());
+    case QAccessible::Description:
+      return SideName(component_.side());
+    default:
+      return QAccessibleWidget::text(type);
+  }
 }
 
 // The same whether the marker is shown or not: a reader may press a marker
@@ -18,14 +24,14 @@ QString AccessibleMarker::text(QAccessible::Text type) const {
 // action it saw is gone. Once the game is over or the board full, though,
 // every press would be refused, and none is offered.
 QStringList AccessibleMarker::actionNames() const {
-  return EveryMoveRefused(state_) ? QStringList{} : QStringList{pressAction()};
+  return EveryMoveRefused(window_.State()) ? QStringList{} : QStringList{pressAction()};
 }
 
 // The press joins the game's queue at once, as a click would: the move it
 // makes runs in its turn, while the reader's call returns at once. A marker
 // hidden by then takes nothing.
 void AccessibleMarker::doAction(const QString& action) {
-  if (action == pressAction()) emit marker_->clicked();
+  if (action == pressAction()) window_.Press(component_);
 }
 
 }  // namespace zumeko

@@ -22,7 +22,7 @@ constexpr int IndexStep(Direction direction) {
 
 // A run of cells in one straight line, named by its anchor (its first cell)
 // and listed from it.
-struct Window {
+struct Line {
   int column;  // the anchor's
   int row;
   Direction direction;
@@ -31,7 +31,7 @@ struct Window {
   constexpr int ColumnAt(int index) const { return column + index * direction.column_step; }
   constexpr int RowAt(int index) const { return row + index * direction.row_step; }
 
-  // The plain sum of the cell codes, which tells what the window holds.
+  // The plain sum of the cell codes, which tells what the line holds.
   constexpr CellCode Sum(const Board& board) const {
     CellCode sum = 0;
     for (int index = 0; index < length; ++index) sum += board.At(ColumnAt(index), RowAt(index));

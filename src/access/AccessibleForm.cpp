@@ -1,7 +1,7 @@
-#include "ui/AccessibleForm.h"
+#include "access/AccessibleForm.h"
 
+#include "access/ScreenReaderNews.h"
 #include "artwork/Layout.h"
-#include "ui/ScreenReaderNews.h"
 
 namespace zumeko {
 
@@ -23,10 +23,7 @@ QObjectList AccessibleForm::Children() const {
   for (const Placement& placement : kLayout) {
     if (listed_(placement.component.kind())) children.append(window_.WidgetOf(placement.component));
   }
-  children.append(widget()->findChild<GameStatus*>(QString(), Qt::FindDirectChildrenOnly));
-  for (NewsItem* item : widget()->findChildren<NewsItem*>(QString(), Qt::FindDirectChildrenOnly)) {
-    children.append(item);
-  }
+  if (news_ != nullptr) children.append(news_->Listed());
   return children;
 }
 

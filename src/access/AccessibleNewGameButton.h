@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 
+#include "ui/ReadableWindow.h"
+
 namespace zumeko {
 
 // "Opnieuw" as a screen reader finds it: a push button whose press joins the
@@ -10,13 +12,15 @@ namespace zumeko {
 // presses a button by animating a click, which comes 100 ms later.
 class AccessibleNewGameButton final : public QAccessibleWidget {
  public:
-  explicit AccessibleNewGameButton(QAbstractButton* button);
+  AccessibleNewGameButton(QAbstractButton* button, ReadableWindow& window);
 
+  QString text(QAccessible::Text type) const override;
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override;
 
  private:
   QAbstractButton* button_;
+  ReadableWindow& window_;
 };
 
 }  // namespace zumeko

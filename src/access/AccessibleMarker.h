@@ -2,12 +2,10 @@
 
 #include <QAccessibleWidget>
 
-#include "model/GameState.h"
-#include "model/Side.h"
+#include "model/Component.h"
+#include "ui/ReadableWindow.h"
 
 namespace zumeko {
-
-class Picture;
 
 // A column marker as a screen reader finds it: a push button named after its
 // column ("Kolom 4") and described by its side's colour ("rood", "groen"), so
@@ -15,16 +13,15 @@ class Picture;
 // while a move can be made at all.
 class AccessibleMarker final : public QAccessibleWidget {
  public:
-  AccessibleMarker(Picture* marker, Side side, const GameState& state);
+  AccessibleMarker(QWidget* marker, Component component, ReadableWindow& window);
 
   QString text(QAccessible::Text type) const override;
   QStringList actionNames() const override;
   void doAction(const QString& action) override;
 
  private:
-  Picture* marker_;
-  Side side_;
-  const GameState& state_;
+  Component component_;
+  ReadableWindow& window_;
 };
 
 }  // namespace zumeko

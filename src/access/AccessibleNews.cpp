@@ -1,17 +1,15 @@
-#include "ui/AccessibleNews.h"
+#include "access/AccessibleNews.h"
 
 #include <QWidget>
 
+#include "access/ScreenReaderNews.h"
 #include "artwork/Layout.h"
-#include "ui/ScreenReaderNews.h"
 
 namespace zumeko {
 
-QAccessibleInterface* AccessibleWindowPart::parent() const {
-  return QAccessible::queryAccessibleInterface(object()->parent());
-}
+QAccessibleInterface* AccessibleWindowPart::parent() const { return QAccessible::queryAccessibleInterface(&form_); }
 
-AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : AccessibleWindowPart(item), item_(item) {}
+AccessibleNewsItem::AccessibleNewsItem(NewsItem* item, QWidget& form) : AccessibleWindowPart(item, form), item_(item) {}
 
 QString AccessibleNewsItem::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? item_->Text() : QString();
@@ -24,7 +22,8 @@ QAccessible::State AccessibleNewsItem::state() const {
   return state;
 }
 
-AccessibleStatus::AccessibleStatus(GameStatus* status) : AccessibleWindowPart(status), status_(status) {}
+AccessibleStatus::AccessibleStatus(GameStatus* status, QWidget& form)
+    : AccessibleWindowPart(status, form), status_(status) {}
 
 QString AccessibleStatus::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? status_->Text() : QString();
@@ -38,9 +37,8 @@ QAccessible::State AccessibleStatus::state() const {
 
 // Where the banners are: the line between the two scores.
 QRect AccessibleStatus::rect() const {
-  const auto* form = qobject_cast<const QWidget*>(status_->parent());
   const Rect banner = kPlayerBannerRect;
-  return {form->mapToGlobal(QPoint(banner.left, banner.top)), QSize(banner.width, banner.height)};
+  return {form_.mapToGlobal(QPoint(banner.left, banner.top)), QSize(banner.width, banner.height)};
 }
 
 }  // namespace zumeko

@@ -7,23 +7,26 @@ namespace zumeko {
 class GameStatus;
 class NewsItem;
 
-// An object of the window with no widget and no children, read as a child
-// of the window.
+// An object of the screen-reader bridge with no widget and no children, read
+// as a child of the window.
 class AccessibleWindowPart : public QAccessibleObject {
  public:
-  explicit AccessibleWindowPart(QObject* object) : QAccessibleObject(object) {}
+  AccessibleWindowPart(QObject* object, QWidget& form) : QAccessibleObject(object), form_(form) {}
 
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+
+ protected:
+  QWidget& form_;
 };
 
 // A piece of news as a screen reader finds it: a notification with no place
 // on the screen, shown once it has something to tell.
 class AccessibleNewsItem final : public AccessibleWindowPart {
  public:
-  explicit AccessibleNewsItem(NewsItem* item);
+  AccessibleNewsItem(NewsItem* item, QWidget& form);
 
   QString text(QAccessible::Text type) const override;
   QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -38,7 +41,7 @@ class AccessibleNewsItem final : public AccessibleWindowPart {
 // "where am I" find it.
 class AccessibleStatus final : public AccessibleWindowPart {
  public:
-  explicit AccessibleStatus(GameStatus* status);
+  AccessibleStatus(GameStatus* status, QWidget& form);
 
   QString text(QAccessible::Text type) const override;
   QAccessible::Role role() const override { return QAccessible::StatusBar; }

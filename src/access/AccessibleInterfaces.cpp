@@ -1,0 +1,86 @@
+#include "access/AccessibleInterfaces.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+
+#include "access/AccessibleBoard.h"
+#include "access/AccessibleForm.h"
+#include "access/AccessibleMarker.h"
+#include "access/AccessibleNewGameButton.h"
+#include "access/AccessibleNews.h"
+#include "access/AccessibleScore.h"
+#include "access/ScreenReaderNews.h"
+#include "ui/ReadableWindow.h"
+
+namespace zumeko {
+namespace {
+
+using MakeInterface = QAccessibleInterface* (*)(QObject* object, Component component, ReadableWindow& window);
+
+// How a reader reads each kind of component: whether the window lists it,
+// and the interface it is read through (none: Qt's own, as for the banners).
+struct Reading {
+  bool listed;
+  MakeInterface make;
+};
+
+Reading ReadingOf(Component::Kind kind) {
+  switch (kind) {
+    case Component::Kind::Marker:
+      return {true, [](QObject* object, Component component, ReadableWindow& window) -> QAccessibleInterface* {
+                return new AccessibleMarker(qobject_cast<QWidget*>(object), component, window);
+              }};
+    case Component::Kind::BoardPicture:
+      return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
+                return new AccessibleBoard(qobject_cast<QWidget*>(object), window.State().Board);
+              }};
+    case Component::Kind::NewGameButton:
+      return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
+                return new AccessibleNewGameButton(qobject_cast<QAbstractButton*>(object), window);
+              }};
+    case Component::Kind::ScoreLabel:
+      return {true, [](QObject* object, Component component, ReadableWindow& /*window*/) -> QAccessibleInterface* {
+                return new AccessibleScore(qobject_cast<QLabel*>(object), component.side());
+              }};
+    case Component::Kind::Banner:
+      return {true, nullptr};
+    case Component::Kind::Disc:
+    case Component::Kind::ScoreIcon:
+      return {false, nullptr};
+  }
+  return {false, nullptr};
+}
+
+bool Listed(Component::Kind kind) { return ReadingOf(kind).listed; }
+
+// Asked once for each object a reader meets, with the name of each class
+// it derives from in turn; nothing here depends on that name.
+QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* object) {
+  if (object == nullptr) return nullptr;
+  if (auto* window = dynamic_cast<ReadableWindow*>(object)) {
+    return new AccessibleForm(qobject_cast<QWidget*>(object), *window, Listed);
+  }
+  if (const auto* news = qobject_cast<const ScreenReaderNews*>(object->parent())) {
+    if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item, news->Form());
+    if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status, news->Form());
+    return nullptr;
+  }
+  auto* window = dynamic_cast<ReadableWindow*>(object->parent());
+  const std::optional<Component> component = window == nullptr ? std::nullopt : window->ComponentOf(object);
+  if (!component) return nullptr;
+  const Reading reading = ReadingOf(component->kind());
+  return reading.make == nullptr ? nullptr : reading.make(object, *component, *window);
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+  static const bool installed = [] {
+    QAccessible::installFactory(CreateInterface);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+}  // namespace zumeko

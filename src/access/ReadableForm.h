@@ -1,0 +1,33 @@
+#pragma once
+
+#include "access/ScreenReaderNews.h"
+#include "model/GameState.h"
+#include "ui/TForm1.h"
+
+namespace zumeko {
+
+// The game's window with its screen-reader bridge: the one way the program,
+// the tests and the benchmarks make the window, so that none of them runs
+// without the bridge. The bridge's interfaces are installed before the
+// window's first widget is made, since Qt keeps the interface it makes for a
+// widget as soon as a text is set on it; then the news listens to the window.
+class ReadableForm {
+ public:
+  explicit ReadableForm(GameState& state);
+
+  TForm1& Form() { return form_; }
+  const TForm1& Form() const { return form_; }
+  ScreenReaderNews& News() { return news_; }
+  const ScreenReaderNews& News() const { return news_; }
+
+ private:
+  struct InterfacesInstalled {
+    InterfacesInstalled();
+  };
+
+  InterfacesInstalled installed_;  // first: before the window
+  TForm1 form_;
+  ScreenReaderNews news_;
+};
+
+}  // namespace zumeko

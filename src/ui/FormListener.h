@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/MoveRefusal.h"
+#include "model/Component.h"
+
+namespace zumeko {
+
+// What the window tells whoever listens to it (a screen reader's bridge): a
+// handler has ended, a press has had its turn, the keyboard's cursor has
+// moved. A window nobody listens to tells nobody.
+class FormListener {
+ public:
+  // The running handler has ended; what it changed is on the screen.
+  virtual void HandlerEnded() {}
+  // A press of a marker or of the new-game button has had its turn: its
+  // handler runs next, or it was refused.
+  virtual void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) {}
+  // The column cursor stands over `column` now.
+  virtual void CursorMoved(int /*column*/) {}
+
+ protected:
+  FormListener() = default;
+  FormListener(const FormListener&) = default;
+  FormListener& operator=(const FormListener&) = default;
+  ~FormListener() = default;
+};
+
+}  // namespace zumeko

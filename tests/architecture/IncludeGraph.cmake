@@ -1,0 +1,51 @@
+# The arrows between the libraries of src/ point one way, and the game's
+# logic includes no Qt. Prints the arrows found, one line per library, and
+# fails on any that is not allowed.
+#
+#   cmake -D SOURCE_DIR=<the project> -P IncludeGraph.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+# What each library may include, itself among them.
+set(allowed_model model)
+set(allowed_referee referee model)
+set(allowed_opponent opponent model)
+set(allowed_core core referee opponent model)
+set(allowed_artwork artwork model)
+set(allowed_ui ui core artwork model)
+set(allowed_access access ui core artwork model)
+set(allowed_app app access ui core artwork model)
+# The game's logic: no Qt.
+set(without_qt model referee opponent core)
+
+set(libraries model referee opponent core artwork ui access app)
+set(faults "")
+foreach(library IN LISTS libraries)
+  file(GLOB sources ${SOURCE_DIR}/src/${library}/*.h ${SOURCE_DIR}/src/${library}/*.cpp)
+  set(arrows "")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source FILENAME name)
+    file(STRINGS ${source} includes REGEX "^#include [\"<]")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "^#include \"([a-z]+)/")
+        set(target ${CMAKE_MATCH_1})
+        list(APPEND arrows ${target})
+        if(NOT target IN_LIST allowed_${library})
+          list(APPEND faults "src/${library}/${name} includes ${target}: ${line}")
+        endif()
+      elseif(line MATCHES "^#include <Q" AND library IN_LIST without_qt)
+        list(APPEND faults "src/${library}/${name} includes Qt: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES arrows)
+  list(REMOVE_ITEM arrows ${library})
+  list(SORT arrows)
+  list(JOIN arrows ", " arrow_list)
+  message(STATUS "${library} -> ${arrow_list}")
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " fault_lines)
+  message(FATAL_ERROR "includes against the direction of the arrows:\n  ${fault_lines}")
+endif()
