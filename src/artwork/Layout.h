@@ -135,10 +135,11 @@ inline constexpr std::array<Placement, kComponentCount> kLayout = layout_detail:
 // both markers of a column stand, that is the green one, if it is shown.
 template <typename IsShown>
 constexpr std::optional<Component> ComponentAt(int x, int y, IsShown is_shown) {
-  for (auto placement = kLayout.rbegin(); placement != kLayout.rend(); ++placement) {
-    const Rect& rect = placement->rect;
+  for (std::size_t index = kLayout.size(); index-- > 0;) {
+    const Placement& placement = kLayout[index];
+    const Rect& rect = placement.rect;
     const bool inside = x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height;
-    if (inside && is_shown(placement->component)) return placement->component;
+    if (inside && is_shown(placement.component)) return placement.component;
   }
   return std::nullopt;
 }

@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 using testing::UserInput;
 
 constexpr const char* kEmptyBoard = "........./........./........./........./........./.........";
-// The player's disc into column 4 makes four in row 6.
-constexpr const char* kOneFromAFour = "........./........./........./........./........./rrr..gg.g";
 
 // Both markers of a column stand on one spot; a click there reaches the one
 // shown when its turn comes.

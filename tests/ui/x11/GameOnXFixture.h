@@ -112,8 +112,8 @@ class GameOnXFixture : public FormFixture {
     constexpr int kPatience = 10000;  // ms
     std::size_t pressed = 0;
     script.Start();
-    for (const auto& [at, target] : reader_presses_) {
-      QTimer::singleShot(at, Qt::PreciseTimer, &form_, [this, target, &pressed] {
+    for (const TimedPress& press : reader_presses_) {
+      QTimer::singleShot(press.at, Qt::PreciseTimer, &form_, [this, target = press.target, &pressed] {
         QAccessible::queryAccessibleInterface(form_.WidgetOf(target))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
@@ -128,7 +128,11 @@ class GameOnXFixture : public FormFixture {
   std::string Caption(Side side) const { return Find<QLabel>(Component::ScoreLabel(side))->text().toStdString(); }
 
  private:
-  std::vector<std::pair<std::chrono::milliseconds, Component>> reader_presses_;
+  struct TimedPress {
+    std::chrono::milliseconds at;
+    Component target;
+  };
+  std::vector<TimedPress> reader_presses_;
 };
 
 }  // namespace zumeko::testing
