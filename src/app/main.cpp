@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "access/AtSpiGuard.h"
 #include "app/CommandLine.h"
 #include "model/GameState.h"
 #include "ui/TForm1.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
                 message.text);
   }
   start_up_messages.clear();
+  zumeko::GuardAccessibilityBus();
 
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
