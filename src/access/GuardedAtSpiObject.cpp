@@ -30,7 +30,8 @@ QAccessibleInterface* ObjectAt(const QString& path) {
   return object != nullptr && object->isValid() ? object : nullptr;
 }
 
-// Left to the bus library, which answers them itself.
+// Left to QtDBus and libdbus, which answer them: Introspect through
+// introspect() below.
 bool IsBusOwnCall(const QDBusMessage& message) {
   const QString interface = message.interface();
   return interface == QLatin1String("org.freedesktop.DBus.Peer") ||
@@ -48,7 +49,7 @@ GuardedAtSpiObject::GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* p
     : QDBusVirtualObject(parent), qt_object_(qt_object) {}
 
 QString GuardedAtSpiObject::introspect(const QString& path) const {
-  // Qt's introspection reads the object without asking whether it is valid.
+  // A path without a valid object offers nothing, whatever Qt would read there.
   if (qt_object_ == nullptr || ObjectAt(path) == nullptr) return {};
   return qt_object_->introspect(path);
 }
