@@ -1,0 +1,207 @@
+#include "access/AtSpiCallCheck.h"
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QLatin1String>
+
+namespace zumeko {
+namespace {
+
+const QLatin1String kProperties("org.freedesktop.DBus.Properties");
+const QLatin1String kAccessible("org.a11y.atspi.Accessible");
+const QLatin1String kAction("org.a11y.atspi.Action");
+const QLatin1String kComponent("org.a11y.atspi.Component");
+const QLatin1String kTable("org.a11y.atspi.Table");
+const QLatin1String kText("org.a11y.atspi.Text");
+
+// The number of actions Qt's bridge offers: the object's own, and for a value
+// the steps up and down.
+int ActionCount(QAccessibleInterface& object) {
+  QStringList names;
+  if (QAccessibleActionInterface* actions = object.actionInterface()) names = actions->actionNames();
+  if (object.valueInterface() != nullptr) {
+    for (const QString& step :
+         {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}) {
+      if (!names.contains(step)) names.append(step);
+    }
+  }
+  return static_cast<int>(names.size());
+}
+
+// Screen, window and parent: the kinds of coordinates AT-SPI knows.
+constexpr int kCoordinateTypes = 3;
+
+// Arguments that count something the object has, named as Qt's introspection
+// names them, and how many there are.
+struct CountedArgument {
+  QLatin1String interface;
+  QLatin1String argument;
+  int (*count)(QAccessibleInterface& object);
+};
+const CountedArgument kCountedArguments[] = {
+    {kAccessible, QLatin1String("index"), [](QAccessibleInterface& object) { return object.childCount(); }},
+    {kAction, QLatin1String("index"), ActionCount},
+    {kComponent, QLatin1String("coord_type"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
+    {kText, QLatin1String("coordType"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
+};
+
+std::optional<QDBusError> RefuseCount(const QString& method_name, const QString& interface, const AtSpiMethod& method,
+                                      const QVariantList& arguments, QAccessibleInterface& object) {
+  for (const CountedArgument& counted : kCountedArguments) {
+    const qsizetype at = counted.interface == interface ? method.in_names.indexOf(counted.argument) : -1;
+    if (at < 0) continue;
+    const qlonglong value = arguments.at(at).toLongLong();
+    const int count = counted.count(object);
+    if (value < 0 || value >= count) {
+      return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1: %2 must be at least 0 and below %3, not %4")
+                                                     .arg(method_name, counted.argument)
+                                                     .arg(count)
+                                                     .arg(value));
+    }
+  }
+  return std::nullopt;
+}
+
+// A table's row, column or index (counted row by row) names a cell, which
+// Qt's bridge takes from cellAt() and uses without asking whether it exists.
+// A row alone names the row's first cell, a column alone the column's.
+std::optional<QDBusError> RefuseCell(const QString& method_name, const AtSpiMethod& method,
+                                     const QVariantList& arguments, QAccessibleInterface& object) {
+  qlonglong row = 0;
+  qlonglong column = 0;
+  QStringList asked;
+  for (qsizetype at = 0; at < method.in_names.size(); ++at) {
+    const QString& name = method.in_names.at(at);
+    const qlonglong value = arguments.at(at).toLongLong();
+    if (name == QLatin1String("row")) {
+      row = value;
+    } else if (name == QLatin1String("column")) {
+      column = value;
+    } else if (name == QLatin1String("index")) {
+      const int columns = object.tableInterface()->columnCount();
+      row = value >= 0 && columns > 0 ? value / columns : -1;
+      column = value >= 0 && columns > 0 ? value % columns : -1;
+    } else {
+      continue;
+    }
+    asked.append(name + QLatin1Char(' ') + QString::number(value));
+  }
+  if (asked.isEmpty()) return std::nullopt;
+
+  QAccessibleTableInterface* table = object.tableInterface();
+  const int rows = table->rowCount();
+  const int columns = table->columnCount();
+  QAccessibleInterface* cell = row >= 0 && row < rows && column >= 0 && column < columns
+                                   ? table->cellAt(static_cast<int>(row), static_cast<int>(column))
+                                   : nullptr;
+  if (cell != nullptr && cell->tableCellInterface() != nullptr) return std::nullopt;
+  return QDBusError(QDBusError::InvalidArgs,
+                    QStringLiteral("%1: %2 names no cell of this table of %3 rows and %4 columns")
+                        .arg(method_name, asked.join(QLatin1String(", ")))
+                        .arg(rows)
+                        .arg(columns));
+}
+
+// What an object lists is read once, from Qt; the table interface, which Qt's
+// bridge uses without asking for it, must still be there.
+bool LostTable(const QString& interface, QAccessibleInterface& object) {
+  return interface == kTable && object.tableInterface() == nullptr;
+}
+
+// The D-Bus type of a variant's value, as QtDBus read it off the bus.
+QString SignatureOf(const QVariant& value) {
+  if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+    return value.value<QDBusArgument>().currentSignature();
+  }
+  return QString::fromLatin1(QDBusMetaType::typeToSignature(value.metaType()));
+}
+
+// Qt's bridge reads Get and Set as calls of the interface they name, and
+// GetAll as a Get, whatever their arguments.
+std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiSurface& surface,
+                                             QAccessibleInterface& object) {
+  const QString& member = call.member;
+  const QString method_name = kProperties + QLatin1Char('.') + member;
+  const bool get = member == QLatin1String("Get");
+  const bool set = member == QLatin1String("Set");
+  if (member == QLatin1String("GetAll")) {
+    return QDBusError(QDBusError::NotSupported,
+                      method_name + QStringLiteral(" is not answered: ask for each property"));
+  }
+  if (!get && !set) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+  const QLatin1String expected(get ? "ss" : "ssv");
+  if (call.signature != expected) {
+    return QDBusError(QDBusError::InvalidArgs,
+                      QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, expected, call.signature));
+  }
+  const QVariantList& arguments = call.arguments;
+  const QString interface = arguments.at(0).toString();
+  const QString name = arguments.at(1).toString();
+  const auto listed = surface.constFind(interface);
+  if (listed == surface.cend() || LostTable(interface, object)) {
+    return QDBusError(QDBusError::InvalidArgs, QStringLiteral("this object has no interface %1").arg(interface));
+  }
+  const auto property = listed->properties.constFind(name);
+  if (property == listed->properties.cend()) {
+    return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1 has no property %2").arg(interface, name));
+  }
+  if (get ? !property->readable : !property->writable) {
+    return QDBusError(
+        QDBusError::InvalidArgs,
+        QStringLiteral("%1.%2 cannot be %3").arg(interface, name, QLatin1String(get ? "read" : "written")));
+  }
+  if (set) {
+    const QString given = SignatureOf(arguments.at(2).value<QDBusVariant>().variant());
+    if (given != property->type) {
+      return QDBusError(QDBusError::InvalidArgs,
+                        QStringLiteral("%1.%2 is of type %3, not %4").arg(interface, name, property->type, given));
+    }
+  }
+  return std::nullopt;
+}
+
+const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& interface, const QString& member) {
+  const auto method = listed.methods.constFind(member);
+  if (method != listed.methods.cend()) return &*method;
+  // Qt answers these, and the AT-SPI client library asks them, but Qt's
+  // introspection does not list them.
+  static const struct {
+    QLatin1String interface;
+    QLatin1String name;
+    AtSpiMethod method;
+  } kUnlisted[] = {
+      {kAccessible, QLatin1String("GetInterfaces"), {}},
+  };
+  for (const auto& unlisted : kUnlisted) {
+    if (unlisted.interface == interface && unlisted.name == member) return &unlisted.method;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<QDBusError> RefuseAtSpiCall(const AtSpiCall& call, const AtSpiSurface& surface,
+                                          QAccessibleInterface& object) {
+  const QString& interface = call.interface;
+  const QString& member = call.member;
+  if (interface == kProperties) return RefusePropertyCall(call, surface, object);
+  if (interface.isEmpty()) {
+    return QDBusError(QDBusError::UnknownMethod, QStringLiteral("%1: name the method's interface").arg(member));
+  }
+  const auto listed = surface.constFind(interface);
+  if (listed == surface.cend() || LostTable(interface, object)) {
+    return QDBusError(QDBusError::UnknownMethod, QStringLiteral("this object has no interface %1").arg(interface));
+  }
+  const QString method_name = interface + QLatin1Char('.') + member;
+  const AtSpiMethod* method = FindMethod(*listed, interface, member);
+  if (method == nullptr) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+  if (call.signature != method->in_signature) {
+    return QDBusError(QDBusError::InvalidArgs,
+                      QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, method->in_signature, call.signature));
+  }
+  if (interface == kTable) return RefuseCell(method_name, *method, call.arguments, object);
+  return RefuseCount(method_name, interface, *method, call.arguments, object);
+}
+
+}  // namespace zumeko

@@ -1,0 +1,92 @@
+#include "access/GuardedAtSpiObject.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QLoggingCategory>
+
+#include "access/AtSpiCallCheck.h"
+
+namespace zumeko {
+namespace {
+
+Q_LOGGING_CATEGORY(lcGuard, "zumeko.access.atspi", QtWarningMsg)
+
+const QLatin1String kRootPath("/org/a11y/atspi/accessible/root");
+const QLatin1String kObjectPathPrefix("/org/a11y/atspi/accessible/");
+
+// Found as Qt's bridge finds it: the application at the root, every other
+// object by the QAccessible::Id that ends its path.
+QAccessibleInterface* ObjectAt(const QString& path) {
+  QAccessibleInterface* object = nullptr;
+  if (path == kRootPath) {
+    object = QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+  } else if (path.startsWith(kObjectPathPrefix)) {
+    bool is_number = false;
+    const QAccessible::Id id = QStringView(path).mid(kObjectPathPrefix.size()).toUInt(&is_number);
+    if (is_number) object = QAccessible::accessibleInterface(id);
+  }
+  return object != nullptr && object->isValid() ? object : nullptr;
+}
+
+// Left to QtDBus and libdbus, which answer them: Introspect through
+// introspect() below.
+bool IsBusOwnCall(const QDBusMessage& message) {
+  const QString interface = message.interface();
+  return interface == QLatin1String("org.freedesktop.DBus.Peer") ||
+         ((interface.isEmpty() || interface == QLatin1String("org.freedesktop.DBus.Introspectable")) &&
+          message.member() == QLatin1String("Introspect"));
+}
+
+// Known paths are many only where objects come and go; forgetting them all
+// then costs one introspection each.
+constexpr qsizetype kMostKnownPaths = 4096;
+
+}  // namespace
+
+GuardedAtSpiObject::GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* parent)
+    : QDBusVirtualObject(parent), qt_object_(qt_object) {}
+
+QString GuardedAtSpiObject::introspect(const QString& path) const {
+  // A path without a valid object offers nothing, whatever Qt would read there.
+  if (qt_object_ == nullptr || ObjectAt(path) == nullptr) return {};
+  return qt_object_->introspect(path);
+}
+
+bool GuardedAtSpiObject::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+  if (IsBusOwnCall(message)) return false;
+  const QString path = message.path();
+  QAccessibleInterface* object = ObjectAt(path);
+  if (qt_object_ == nullptr || object == nullptr) {
+    known_.remove(path);
+    connection.send(
+        message.createErrorReply(QDBusError::UnknownObject, QStringLiteral("no accessible object at %1").arg(path)));
+    return true;
+  }
+  const AtSpiCall call{message.interface(), message.member(), message.signature(), message.arguments()};
+  if (const std::optional<QDBusError> refusal = RefuseAtSpiCall(call, SurfaceOf(path, object), *object)) {
+    qCDebug(lcGuard) << "refused" << path << message.interface() << message.member() << message.signature() << ":"
+                     << refusal->message();
+    connection.send(message.createErrorReply(*refusal));
+    return true;
+  }
+  if (qt_object_->handleMessage(message, connection)) return true;
+  // Qt's bridge declines without answering, and the bus library would then
+  // say that the object does not exist.
+  connection.send(message.createErrorReply(
+      QDBusError::UnknownMethod,
+      QStringLiteral("%1.%2 is not answered by this object").arg(message.interface(), message.member())));
+  return true;
+}
+
+const AtSpiSurface& GuardedAtSpiObject::SurfaceOf(const QString& path, QAccessibleInterface* object) {
+  auto known = known_.find(path);
+  if (known == known_.end() || known->object != object) {
+    if (known_.size() >= kMostKnownPaths) known_.clear();
+    known = known_.insert(path, {object, ReadAtSpiSurface(qt_object_->introspect(path))});
+  }
+  return known->surface;
+}
+
+}  // namespace zumeko

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include "access/AtSpiSurface.h"
+
+namespace zumeko {
+
+// Stands on the bus where Qt's bridge registered its object, with the same
+// sub-paths: a call that Qt's object would mishandle gets a D-Bus error here,
+// and every other call goes on to Qt's object.
+class GuardedAtSpiObject final : public QDBusVirtualObject {
+ public:
+  GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* parent);
+
+  QString introspect(const QString& path) const override;
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+ private:
+  struct Known {
+    QAccessibleInterface* object;
+    AtSpiSurface surface;
+  };
+
+  const AtSpiSurface& SurfaceOf(const QString& path, QAccessibleInterface* object);
+
+  QPointer<QDBusVirtualObject> qt_object_;
+  // What each path offers, read once from Qt's introspection: an object's
+  // interfaces do not change while it lives.
+  QHash<QString, Known> known_;
+};
+
+}  // namespace zumeko
