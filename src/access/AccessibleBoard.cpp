@@ -1,6 +1,7 @@
 #include "access/AccessibleBoard.h"
 
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "access/Phrases.h"
@@ -9,8 +10,16 @@
 namespace zumeko {
 namespace {
 
-// Children and cells are listed row by row, from the top left.
+// The cells are the first children, listed row by row from the top left; the
+// row headers follow them.
 int ChildIndex(int column, int row) { return (row - 1) * kColumnCount + (column - 1); }
+
+// Where a row's header stands for a reader's review of the window: on the
+// row's line, left of its first cell, so that a line reads "Rij 6" first.
+Rect RowHeaderRect(int row) {
+  const Rect first_cell = DiscRect(1, row);
+  return {kBoardRect.left, first_cell.top, first_cell.left - kBoardRect.left, first_cell.height};
+}
 
 // What a header and a cell of the board table share: neither has a widget
 // or a child of its own, and each lives as long as its table.
@@ -32,12 +41,13 @@ class TablePart : public QAccessibleInterface {
   AccessibleBoard& table_;
 };
 
-// A column's or a row's header: "Kolom 4", "Rij 6". It is no child of the
-// table, whose children are its cells; each cell names it.
+// A column's or a row's header: "Kolom 4", "Rij 6". Each cell names its
+// two; the row headers also follow the cells as children of the table, each
+// placed on its row's line, where a review of the window reads them.
 class AccessibleHeader final : public TablePart {
  public:
-  AccessibleHeader(AccessibleBoard& table, QAccessible::Role role, QString name)
-      : TablePart(table), role_(role), name_(std::move(name)) {}
+  AccessibleHeader(AccessibleBoard& table, QAccessible::Role role, QString name, std::optional<Rect> place)
+      : TablePart(table), role_(role), name_(std::move(name)), place_(place) {}
 
   QString text(QAccessible::Text type) const override { return type == QAccessible::Name ? name_ : QString(); }
   QAccessible::Role role() const override { return role_; }
@@ -46,11 +56,12 @@ class AccessibleHeader final : public TablePart {
     state.readOnly = true;
     return state;
   }
-  QRect rect() const override { return {}; }
+  QRect rect() const override { return place_ ? table_.OnScreen(*place_) : QRect(); }
 
  private:
   QAccessible::Role role_;
   QString name_;
+  std::optional<Rect> place_;
 };
 
 // One cell of the board table.
@@ -62,14 +73,19 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
     return type == QAccessible::Name ? CellName(table_.board().At(column_, row_)) : QString();
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
+  // The keyboard's cursor is a position on the board: the cell where a disc
+  // dropped into its column would land, focused while the board has the
+  // keyboard.
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = table_.state().invisible;
     state.readOnly = true;
+    state.focusable = true;
+    state.focused = table_.FocusedChild() == ChildIndex(column_, row_);
     return state;
   }
 
-  QRect rect() const override { return table_.CellRect(column_, row_); }
+  QRect rect() const override { return table_.OnScreen(DiscRect(column_, row_)); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
@@ -91,8 +107,8 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
 
 }  // namespace
 
-AccessibleBoard::AccessibleBoard(QWidget* board_picture, const Board& board)
-    : QAccessibleWidget(board_picture, QAccessible::Table), board_(board) {}
+AccessibleBoard::AccessibleBoard(QWidget* board_picture, const ReadableWindow& window)
+    : QAccessibleWidget(board_picture, QAccessible::Table), window_(window) {}
 
 AccessibleBoard::~AccessibleBoard() {
   const auto forget = [](const auto& ids) {
@@ -115,13 +131,13 @@ QAccessibleInterface* AccessibleBoard::Lasting(QAccessible::Id& id, Make make) c
 
 QAccessibleInterface* AccessibleBoard::ColumnHeader(int column) const {
   return Lasting(column_header_ids_[static_cast<std::size_t>(column - 1)], [column](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::ColumnHeader, ColumnName(column));
+    return new AccessibleHeader(table, QAccessible::ColumnHeader, ColumnName(column), std::nullopt);
   });
 }
 
 QAccessibleInterface* AccessibleBoard::RowHeader(int row) const {
   return Lasting(row_header_ids_[static_cast<std::size_t>(row - 1)], [row](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::RowHeader, RowName(row));
+    return new AccessibleHeader(table, QAccessible::RowHeader, RowName(row), RowHeaderRect(row));
   });
 }
 
@@ -130,10 +146,16 @@ QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
                  [column, row](AccessibleBoard& table) { return new AccessibleCell(table, column, row); });
 }
 
-QRect AccessibleBoard::CellRect(int column, int row) const {
-  const Rect disc = DiscRect(column, row);
+QRect AccessibleBoard::OnScreen(Rect place) const {
   const QWidget* form = widget()->parentWidget();
-  return {form->mapToGlobal(QPoint(disc.left, disc.top)), QSize(disc.width, disc.height)};
+  return {form->mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)};
+}
+
+int AccessibleBoard::FocusedChild() const {
+  if (!widget()->hasFocus()) return -1;
+  const int column = window_.CursorColumn();
+  const Board& board = window_.State().Board;
+  return ChildIndex(column, board.HasRoom(column) ? board.FindDropRow(column) : 1);
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
@@ -141,20 +163,30 @@ void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
+// The board's description tells the keys, which a reader reads when the
+// board gets the keyboard.
 QString AccessibleBoard::text(QAccessible::Text type) const {
-  return type == QAccessible::Name ? kBoardName : QAccessibleWidget::text(type);
+  switch (type) {
+    case QAccessible::Name:
+      return kBoardName;
+    case QAccessible::Description:
+      return kHelpText;
+    default:
+      return QAccessibleWidget::text(type);
+  }
 }
 
 QAccessibleInterface* AccessibleBoard::child(int index) const {
-  if (index < 0 || index >= kCellCount) return nullptr;
+  if (index < 0 || index >= childCount()) return nullptr;
+  if (index >= kCellCount) return RowHeader(index - kCellCount + 1);
   return Cell(index % kColumnCount + 1, index / kColumnCount + 1);
 }
 
 int AccessibleBoard::indexOfChild(const QAccessibleInterface* child) const {
-  for (std::size_t index = 0; index < cell_ids_.size(); ++index) {
-    if (cell_ids_[index] != 0 && QAccessible::accessibleInterface(cell_ids_[index]) == child) {
-      return static_cast<int>(index);
-    }
+  for (int index = 0; index < childCount(); ++index) {
+    const QAccessible::Id id = index < kCellCount ? cell_ids_[static_cast<std::size_t>(index)]
+                                                  : row_header_ids_[static_cast<std::size_t>(index - kCellCount)];
+    if (id != 0 && QAccessible::accessibleInterface(id) == child) return index;
   }
   return -1;
 }

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "access/Phrases.h"
+#include "artwork/Layout.h"
 #include "model/Board.h"
+#include "ui/ReadableWindow.h"
 
 namespace zumeko {
 
@@ -12,28 +14,32 @@ namespace zumeko {
 // table "Speelbord" of 6 rows and 9 columns, row 1 on top, whose cells are
 // named after what the game's board holds ("leeg", "rood", "groen"). The cells
 // read the board, not the pictures: a disc of a blinking line is still there.
+// The keyboard's cursor is its focused cell.
 class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  AccessibleBoard(QWidget* board_picture, const Board& board);
+  AccessibleBoard(QWidget* board_picture, const ReadableWindow& window);
   ~AccessibleBoard() override;
 
   AccessibleBoard(const AccessibleBoard&) = delete;
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-  const Board& board() const { return board_; }
+  const Board& board() const { return window_.State().Board; }
 
   // The cell of a board column and row, both counted from 1, and the headers
   // of a column and a row.
   QAccessibleInterface* Cell(int column, int row) const;
   QAccessibleInterface* ColumnHeader(int column) const;
   QAccessibleInterface* RowHeader(int row) const;
-  // Where the cell's disc pictures stand, on the screen.
-  QRect CellRect(int column, int row) const;
+  // A place of the window's layout, on the screen.
+  QRect OnScreen(Rect place) const;
+  // The child index of the cell the cursor stands on, while the board has
+  // the keyboard; else -1.
+  int FocusedChild() const;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::Table; }
   QString text(QAccessible::Text type) const override;
-  int childCount() const override { return kCellCount; }
+  int childCount() const override { return kCellCount + kRowCount; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
 
@@ -43,8 +49,11 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   QAccessibleInterface* cellAt(int row, int column) const override;
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
-  QString columnDescription(int column) const override { return ColumnName(column + 1); }
-  QString rowDescription(int row) const override { return RowName(row + 1); }
+  // A column's or a row's header, and nothing for one that is not on the board.
+  QString columnDescription(int column) const override {
+    return IsColumn(column + 1) ? ColumnName(column + 1) : QString();
+  }
+  QString rowDescription(int row) const override { return IsRow(row + 1) ? RowName(row + 1) : QString(); }
   int selectedCellCount() const override { return 0; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
@@ -63,7 +72,7 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   template <typename Make>
   QAccessibleInterface* Lasting(QAccessible::Id& id, Make make) const;
 
-  const Board& board_;
+  const ReadableWindow& window_;
   // The cells' and the headers' interfaces, made when first asked for and
   // owned through the accessibility registry, which hands them out by id.
   mutable std::array<QAccessible::Id, kCellCount> cell_ids_{};

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QLabel>
 
 #include "access/AccessibleBoard.h"
@@ -18,6 +19,28 @@ namespace {
 
 using MakeInterface = QAccessibleInterface* (*)(QObject* object, Component component, ReadableWindow& window);
 
+// A widget of the window that a reader never meets: a disc picture, a score
+// icon, the cursor's frame. Qt would read it as a filler and tell readers of
+// every time it is shown or hidden, some twenty times a move; an interface
+// that is not valid tells nothing.
+class AccessibleUnlisted final : public QAccessibleObject {
+ public:
+  explicit AccessibleUnlisted(QObject* object) : QAccessibleObject(object) {}
+
+  bool isValid() const override { return false; }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QString text(QAccessible::Text /*type*/) const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+  }
+};
+
 // How a reader reads each kind of component: whether the window lists it,
 // and the interface it is read through (none: Qt's own, as for the banners).
 struct Reading {
@@ -33,7 +56,7 @@ Reading ReadingOf(Component::Kind kind) {
               }};
     case Component::Kind::BoardPicture:
       return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
-                return new AccessibleBoard(qobject_cast<QWidget*>(object), window.State().Board);
+                return new AccessibleBoard(qobject_cast<QWidget*>(object), window);
               }};
     case Component::Kind::NewGameButton:
       return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
@@ -62,13 +85,16 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
     return new AccessibleForm(qobject_cast<QWidget*>(object), *window, Listed);
   }
   if (const auto* news = qobject_cast<const ScreenReaderNews*>(object->parent())) {
-    if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item, news->Form());
-    if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status, news->Form());
+    if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item, *news);
+    if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status, *news);
     return nullptr;
   }
   auto* window = dynamic_cast<ReadableWindow*>(object->parent());
-  const std::optional<Component> component = window == nullptr ? std::nullopt : window->ComponentOf(object);
-  if (!component) return nullptr;
+  if (window == nullptr) return nullptr;
+  const std::optional<Component> component = window->ComponentOf(object);
+  if (!component || !ReadingOf(component->kind()).listed) {
+    return object->isWidgetType() ? new AccessibleUnlisted(object) : nullptr;
+  }
   const Reading reading = ReadingOf(component->kind());
   return reading.make == nullptr ? nullptr : reading.make(object, *component, *window);
 }

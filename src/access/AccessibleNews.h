@@ -6,43 +6,22 @@ namespace zumeko {
 
 class GameStatus;
 class NewsItem;
+class ScreenReaderNews;
 
-// An object of the screen-reader bridge with no widget and no children, read
-// as a child of the window.
-class AccessibleWindowPart : public QAccessibleObject {
+// The status as a screen reader finds it: a status bar, always shown, named
+// after the status ("Ik, kolom 3, rij 6. Jij bent aan zet. Jij 0, Ik 0"), so
+// that a reader's review of the window and its "read status bar" find it.
+// It stands on a line of its own at the foot of the window, below the board,
+// and holds the pieces of news: news inside a status bar is read without the
+// word "notification" before it.
+class AccessibleStatus final : public QAccessibleObject {
  public:
-  AccessibleWindowPart(QObject* object, QWidget& form) : QAccessibleObject(object), form_(form) {}
+  AccessibleStatus(GameStatus* status, const ScreenReaderNews& news);
 
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-
- protected:
-  QWidget& form_;
-};
-
-// A piece of news as a screen reader finds it: a notification with no place
-// on the screen, shown once it has something to tell.
-class AccessibleNewsItem final : public AccessibleWindowPart {
- public:
-  AccessibleNewsItem(NewsItem* item, QWidget& form);
-
-  QString text(QAccessible::Text type) const override;
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override;
-
- private:
-  NewsItem* item_;
-};
-
-// The status as a screen reader finds it: a status bar across the top of the
-// window, always shown, so that a reader's review of the window and its
-// "where am I" find it.
-class AccessibleStatus final : public AccessibleWindowPart {
- public:
-  AccessibleStatus(GameStatus* status, QWidget& form);
-
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
   QString text(QAccessible::Text type) const override;
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override;
@@ -50,6 +29,36 @@ class AccessibleStatus final : public AccessibleWindowPart {
 
  private:
   GameStatus* status_;
+  const ScreenReaderNews& news_;
+};
+
+// A piece of news as a screen reader finds it: a notification with no name
+// and one label, which holds the text. Readers show a notification in braille
+// from its labels, and leave out a label that only repeats the notification's
+// name. Only the latest piece is shown; it stands where the status does.
+class AccessibleNewsItem final : public QAccessibleObject {
+ public:
+  AccessibleNewsItem(NewsItem* item, const ScreenReaderNews& news);
+  ~AccessibleNewsItem() override;
+
+  AccessibleNewsItem(const AccessibleNewsItem&) = delete;
+  AccessibleNewsItem& operator=(const AccessibleNewsItem&) = delete;
+
+  const NewsItem& Item() const { return *item_; }
+
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override { return 1; }
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text /*type*/) const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override;
+  QRect rect() const override;
+
+ private:
+  NewsItem* item_;
+  const ScreenReaderNews& news_;
+  QAccessible::Id label_id_ = 0;  // made when first asked for, owned through the registry
 };
 
 }  // namespace zumeko

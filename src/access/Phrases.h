@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "model/Board.h"
 #include "model/GameState.h"
@@ -30,11 +31,12 @@ inline QString ScoreName(Side side, const QString& score) {
   return (side == Side::Player ? QStringLiteral("Jij %1") : QStringLiteral("Ik %1")).arg(score);
 }
 
-// One short line for each piece of news.
+// One short line for each piece of news: the essential words first, and no
+// punctuation that a reader speaks at its usual level, such as a colon.
 
-// A disc has landed: "Jij: kolom 4, rij 6", "Ik: kolom 3, rij 5".
+// A disc has landed: "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 5".
 inline QString LandedNews(Side side, int column, int row) {
-  return (side == Side::Player ? QStringLiteral("Jij: kolom %1, rij %2") : QStringLiteral("Ik: kolom %1, rij %2"))
+  return (side == Side::Player ? QStringLiteral("Jij, kolom %1, rij %2") : QStringLiteral("Ik, kolom %1, rij %2"))
       .arg(column)
       .arg(row);
 }
@@ -52,15 +54,28 @@ inline QString ScoreNews(int player_score, int computer_score) {
                                       ScoreName(Side::Computer, QString::number(computer_score)));
 }
 
-// The result, once a game is over, with the score: "JIJ WINT. Jij 1, Ik 0".
+// The keys, told on F1 and as the board's description.
+extern const QString kHelpText;
+
+// A move as the status keeps it: the cell a side's last disc landed in.
+struct LastMove {
+  Side side;
+  int column;
+  int row;
+};
+
+// The result, once a game is over, with where each winner's four lies and
+// the score: "JIJ WINT, rij 6, kolom 4 tot 7. Jij 1, Ik 0".
 QString ResultNews(const GameState& state);
 
-// Whose turn it is, or the result, and the score, as the window's status
-// reads: "Jij bent aan zet. Jij 0, Ik 0".
-QString StatusText(const GameState& state);
+// The window's status: the last move of each side, the latest first; whose
+// turn it is, or the result; and the score: "Ik, kolom 2, rij 6. Jij, kolom
+// 4, rij 6. Jij bent aan zet. Jij 0, Ik 0".
+QString StatusText(const GameState& state, const std::vector<LastMove>& last_moves);
 
-// A column and what it holds from the top down, the empty cells counted:
-// "Kolom 5: 4 leeg, rood, groen"; "Kolom 2: leeg" when it holds nothing.
-QString ColumnNews(const Board& board, int column);
+// What a column holds, from the top down, the empty cells counted, as the
+// cursor tells it beside the cell a reader names: "6 leeg", "4 leeg, groen,
+// rood", "rood, groen, rood, groen, rood, groen".
+QString ColumnContents(const Board& board, int column);
 
 }  // namespace zumeko

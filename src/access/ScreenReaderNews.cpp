@@ -1,8 +1,10 @@
 #include "access/ScreenReaderNews.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QWidget>
 
+#include "access/AccessibleBoard.h"
 #include "access/Phrases.h"
 
 namespace zumeko {
@@ -20,16 +22,26 @@ void Report(QObject* object, QAccessible::Event type) {
 
 void NewsItem::Tell(const QString& text) {
   text_ = text;
-  Report(this, QAccessible::NameChanged);
+  shown_ = true;
   Report(this, QAccessible::ObjectShow);
 }
 
-GameStatus::GameStatus(const GameState& state, QObject* parent)
-    : QObject(parent), state_(state), told_(StatusText(state)) {
+void NewsItem::Withdraw() {
+  if (!shown_) return;
+  shown_ = false;
+  Report(this, QAccessible::ObjectHide);
+}
+
+GameStatus::GameStatus(const GameState& state, QObject* parent) : QObject(parent), state_(state), told_(Text()) {
   setObjectName(QStringLiteral("Status"));
 }
 
-QString GameStatus::Text() const { return StatusText(state_); }
+QString GameStatus::Text() const { return StatusText(state_, last_moves_); }
+
+void GameStatus::Landed(Side side, int column, int row) {
+  std::erase_if(last_moves_, [side](const LastMove& move) { return move.side == side; });
+  last_moves_.insert(last_moves_.begin(), {side, column, row});
+}
 
 void GameStatus::Update() {
   QString text = Text();
@@ -45,6 +57,7 @@ ScreenReaderNews::ScreenReaderNews(ReadableWindow& window, QWidget& form)
     items_[index] = new NewsItem(this);
     items_[index]->setObjectName(QStringLiteral("News%1").arg(index + 1));
   }
+  window_.WidgetOf(Component::BoardPicture())->installEventFilter(this);
   window_.Listen(*this);
 }
 
@@ -56,16 +69,35 @@ std::array<const NewsItem*, ScreenReaderNews::kItems> ScreenReaderNews::Items() 
   return oldest_first;
 }
 
+QObjectList ScreenReaderNews::ItemsInOrder() const { return {items_.begin(), items_.end()}; }
+
 void ScreenReaderNews::Tell(const QString& text) {
-  NewsItem* item = items_[next_];
+  if (latest_ != nullptr) latest_->Withdraw();
+  latest_ = items_[next_];
   next_ = (next_ + 1) % kItems;
-  item->Tell(text);
+  latest_->Tell(text);
 }
 
-QObjectList ScreenReaderNews::Listed() const {
-  QObjectList listed{status_};
-  for (NewsItem* item : items_) listed.append(item);
-  return listed;
+int ScreenReaderNews::CursorCell() const {
+  QWidget* board = window_.WidgetOf(Component::BoardPicture());
+  const auto* table = dynamic_cast<const AccessibleBoard*>(QAccessible::queryAccessibleInterface(board));
+  return table == nullptr ? -1 : table->FocusedChild();
+}
+
+void ScreenReaderNews::FocusCursorCell() {
+  QWidget* board = window_.WidgetOf(Component::BoardPicture());
+  focused_child_ = CursorCell();
+  if (focused_child_ < 0 || !QAccessible::isActive()) return;
+  QAccessibleEvent focus(board, QAccessible::Focus);
+  focus.setChild(focused_child_);
+  QAccessible::updateAccessibility(&focus);
+}
+
+bool ScreenReaderNews::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(this, &ScreenReaderNews::FocusCursorCell, Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void ScreenReaderNews::HandlerEnded() {
@@ -74,6 +106,7 @@ void ScreenReaderNews::HandlerEnded() {
   QWidget* board_picture = window_.WidgetOf(Component::BoardPicture());
   QAccessibleTableInterface* table =
       QAccessible::isActive() ? QAccessible::queryAccessibleInterface(board_picture)->tableInterface() : nullptr;
+  std::vector<LastMove> landed;
   bool emptied = false;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
@@ -87,7 +120,7 @@ void ScreenReaderNews::HandlerEnded() {
         QAccessibleEvent written(table->cellAt(row - 1, column - 1), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&written);
       }
-      Tell(LandedNews(code == kPlayerDisc ? Side::Player : Side::Computer, column, row));
+      landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
     }
   }
   // Only a new game empties cells, and it empties all of them.
@@ -95,18 +128,37 @@ void ScreenReaderNews::HandlerEnded() {
     QAccessibleTableModelChangeEvent reset(board_picture, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
   }
+
+  // The focus first: moved after the news, it would take the news off a
+  // braille display at once. A new game names the cursor's cell again.
+  const bool new_game = std::exchange(new_game_, false);
+  if (new_game || CursorCell() != focused_child_) FocusCursorCell();
+
+  if (new_game) {
+    status_->Clear();
+    Tell(kNewGameNews);
+  }
+  for (const LastMove& move : landed) {
+    status_->Landed(move.side, move.column, move.row);
+    Tell(LandedNews(move.side, move.column, move.row));
+  }
   if (previous.GameActive && !state.GameActive) Tell(ResultNews(state));
   status_->Update();
 }
 
 void ScreenReaderNews::PressHandled(Component target, std::optional<Refusal> refusal) {
   if (target == Component::NewGameButton()) {
-    Tell(kNewGameNews);
+    new_game_ = true;
   } else if (refusal && *refusal != Refusal::NotShown) {
     Tell(RefusalNews(*refusal == Refusal::GameOver, target.column()));
   }
 }
 
-void ScreenReaderNews::CursorMoved(int column) { Tell(ColumnNews(window_.State().Board, column)); }
+void ScreenReaderNews::CursorMoved(int column) {
+  FocusCursorCell();
+  Tell(ColumnContents(window_.State().Board, column));
+}
+
+void ScreenReaderNews::HelpAsked() { Tell(kHelpText); }
 
 }  // namespace zumeko

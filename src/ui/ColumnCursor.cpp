@@ -27,7 +27,17 @@ ColumnCursor::ColumnCursor(QWidget* form) : QWidget(form), column_(kCursorStartC
 void ColumnCursor::MoveTo(int column) {
   column_ = std::clamp(column, 1, kColumnCount);
   setGeometry(FrameRect(column_));
-  show();
+  seen_ = true;
+  ShowIfSeen();
+}
+
+// A window that is no longer active keeps its frame: the board will have the
+// keyboard again once it is.
+void ColumnCursor::BoardFocused(bool focused, Qt::FocusReason reason) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  board_focused_ = focused;
+  if (focused && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) seen_ = true;
+  ShowIfSeen();
 }
 
 void ColumnCursor::paintEvent(QPaintEvent* /*event*/) {

@@ -29,8 +29,11 @@ QString NewGameStyle() {
   return QStringLiteral(
              "QPushButton { background-color: %1; color: %2; border: 1px solid %3; padding: 0px; }"
              "QPushButton:hover { background-color: %4; }"
-             "QPushButton:pressed { border-color: %2; }")
-      .arg(kButtonFaceSilver.name(), kButtonText.name(), kButtonBorderGrey.name(), kButtonHoverRed.name());
+             "QPushButton:pressed { border-color: %2; }"
+             "QPushButton:focus { border: %5px solid %6; }")
+      .arg(kButtonFaceSilver.name(), kButtonText.name(), kButtonBorderGrey.name(), kButtonHoverRed.name())
+      .arg(kCursorLineWidth)
+      .arg(kCursorFrame.name());
 }
 
 Artwork DiscArtwork(Component disc) {
@@ -113,9 +116,11 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
   game_.FormCreate();
   game_screen_.Attach(events_);
 
-  // The board has the keyboard: a screen reader finds the game there.
+  // The board has the keyboard: a screen reader finds the game there. Tab
+  // takes it to "Opnieuw" and back.
   QWidget* board = WidgetOf(Component::BoardPicture());
   board->setFocusPolicy(Qt::StrongFocus);
+  board->installEventFilter(this);
   board->setFocus();
 
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
@@ -132,12 +137,19 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   // A held key makes one move.
   if (IsRepeat(*event)) return;
-  if (event->matches(QKeySequence::New)) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    game_screen_.Listener().HelpAsked();
+    return;
+  }
+  const bool on_new_game = focusWidget() == WidgetOf(Component::NewGameButton());
+  if (event->matches(QKeySequence::New) ||
+      (on_new_game && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))) {
     Press(Component::NewGameButton());
     return;
   }
   int column = ColumnOfKey(*event);
-  if (column == 0 && PlaysTheCursor(*event)) column = cursor_->Column();
+  // The cursor's column is played from the board only.
+  if (column == 0 && PlaysTheCursor(*event) && !on_new_game) column = cursor_->Column();
   if (column == 0) {
     QWidget::keyPressEvent(event);
     return;
@@ -163,6 +175,15 @@ bool TForm1::IsRepeat(const QKeyEvent& press) const {
 void TForm1::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) game_screen_.HoldInputOf(*window);
   QWidget::showEvent(event);
+}
+
+int TForm1::CursorColumn() const { return cursor_->Column(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    cursor_->BoardFocused(event->type() == QEvent::FocusIn, static_cast<QFocusEvent*>(event)->reason());
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -214,7 +235,7 @@ QWidget* TForm1::CreateComponent(Component component) {
       button->setText(kNewGameText);
       button->setFont(ButtonFont());
       button->setStyleSheet(NewGameStyle());
-      button->setFocusPolicy(Qt::NoFocus);
+      button->setFocusPolicy(Qt::TabFocus);
       connect(button, &QPushButton::clicked, this, [this, component] { Press(component); });
       return button;
     }

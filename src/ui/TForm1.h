@@ -27,6 +27,7 @@ class TForm1 final : public QWidget, public ReadableWindow {
   }
   QWidget* WidgetOf(Component component) const override { return game_screen_.WidgetOf(component); }
   const GameState& State() const override { return state_; }
+  int CursorColumn() const override;
   // Every way to play a column or start a new game comes in here: a click, a
   // key, a screen reader's press. As with the mouse, a marker hidden by the
   // time its turn comes takes nothing.
@@ -39,13 +40,16 @@ class TForm1 final : public QWidget, public ReadableWindow {
  protected:
   // Keys 1 to 9 act on the marker shown over their column, Enter, Space and
   // Down on the one over the cursor's column; Left, Right, Home and End move
-  // the cursor. Ctrl+N starts a new game.
+  // the cursor. Ctrl+N starts a new game, and so does Enter on "Opnieuw"
+  // once Tab has brought the keyboard there. F1 asks for help.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   // Once the window has its platform window, its input is held for the game.
   void showEvent(QShowEvent* event) override;
   // Closing abandons a move where it stands: nothing of the game runs after.
   void closeEvent(QCloseEvent* event) override;
+  // Where the keyboard goes, the cursor's frame follows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool IsRepeat(const QKeyEvent& press) const;

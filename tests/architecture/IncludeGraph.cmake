@@ -13,7 +13,7 @@ set(allowed_opponent opponent model)
 set(allowed_core core referee opponent model)
 set(allowed_artwork artwork model)
 set(allowed_ui ui core artwork model)
-set(allowed_access access ui core artwork model)
+set(allowed_access access ui core referee artwork model)
 set(allowed_app app access ui core artwork model)
 # The game's logic: no Qt.
 set(without_qt model referee opponent core)
