@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "access/Phrases.h"
 #include "access/ScreenReaderNews.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
@@ -66,8 +68,32 @@ class AccessibilityTest : public testing::FormFixture {
 
   QAccessibleInterface* Window() { return QAccessible::queryAccessibleInterface(&form_); }
 
-  // The window's children after its components: the status, then the news.
-  QAccessibleInterface* Status() { return Window()->child(Window()->childCount() - 1 - kNewsItems); }
+  // The window's last child, after its components: the status, which holds
+  // the pieces of news.
+  QAccessibleInterface* Status() { return Window()->child(Window()->childCount() - 1); }
+
+  // The text of each piece of news that a reader finds shown, as it reads it:
+  // the label inside the notification.
+  std::vector<std::string> ShownNews() {
+    std::vector<std::string> shown;
+    for (int index = 0; index < Status()->childCount(); ++index) {
+      QAccessibleInterface* item = Status()->child(index);
+      if (!item->state().invisible) shown.push_back(item->child(0)->text(QAccessible::Name).toStdString());
+    }
+    return shown;
+  }
+
+  // The cell of the table a reader finds focused, as "column,row", or "none".
+  std::string FocusedCell() const {
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+      for (int column = 0; column < Table()->columnCount(); ++column) {
+        if (Table()->cellAt(row, column)->state().focused) {
+          return std::to_string(column + 1) + ',' + std::to_string(row + 1);
+        }
+      }
+    }
+    return "none";
+  }
 
   const ScreenReaderNews& NewsReporter() const { return readable_.News(); }
 
@@ -113,7 +139,7 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
                             {"Press"}});
         break;
       case Component::Kind::BoardPicture:
-        expected.push_back({component, QAccessible::Table, "Speelbord", "", {"SetFocus"}});
+        expected.push_back({component, QAccessible::Table, "Speelbord", kHelpText, {"SetFocus"}});
         break;
       case Component::Kind::Banner:
         // Not news: the result is told once, with the score.
@@ -134,7 +160,7 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
   QAccessibleInterface* window = Window();
   EXPECT_EQ(window->role(), QAccessible::Window);
   EXPECT_EQ(window->text(QAccessible::Name), "Zumeko");
-  ASSERT_EQ(window->childCount(), static_cast<int>(expected.size()) + 1 + kNewsItems) << "the status and the news";
+  ASSERT_EQ(window->childCount(), static_cast<int>(expected.size()) + 1) << "and the status";
   for (std::size_t index = 0; index < expected.size(); ++index) {
     const Readable& readable = expected[index];
     const std::string what(readable.component.ObjectName());
@@ -152,14 +178,27 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
   EXPECT_EQ(status->role(), QAccessible::StatusBar);
   EXPECT_EQ(status->text(QAccessible::Name), "Jij bent aan zet. Jij 0, Ik 0");
   EXPECT_FALSE(status->state().invisible);
-  EXPECT_FALSE(status->rect().isEmpty()) << "a reader's review of the window finds it where the banners are";
   EXPECT_EQ(status->parent(), window);
+  // A line of its own for a reader's review of the window: below the board,
+  // clear of the scores' line.
+  const QRect board = Read(Component::BoardPicture())->rect();
+  EXPECT_FALSE(status->rect().isEmpty());
+  EXPECT_GE(status->rect().top(), board.bottom());
+  // The news: nameless notifications whose one label holds the text, inside
+  // the status, so that readers show them in braille and without a role word.
+  ASSERT_EQ(status->childCount(), kNewsItems);
   for (int news = 0; news < kNewsItems; ++news) {
-    QAccessibleInterface* item = window->child(window->childCount() - kNewsItems + news);
+    QAccessibleInterface* item = status->child(news);
+    EXPECT_EQ(status->indexOfChild(item), news);
     EXPECT_EQ(item->role(), QAccessible::Notification);
     EXPECT_EQ(item->text(QAccessible::Name), "");
     EXPECT_TRUE(item->state().invisible) << "nothing to tell yet";
-    EXPECT_EQ(item->parent(), window);
+    EXPECT_EQ(item->parent(), status);
+    EXPECT_EQ(item->rect(), status->rect()) << "readers skip what has no place";
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(item->child(0)->parent(), item);
+    EXPECT_EQ(item->indexOfChild(item->child(0)), 0);
   }
 }
 
@@ -211,23 +250,30 @@ TEST_F(AccessibilityTest, ABlinkingLineStillReadsAsDiscsAndTheScoresSayWhose) {
 }
 
 // A whole game as a screen reader hears it: every disc that lands, with its
-// column and row, then the result with the score. The status says whose
-// turn it is throughout, and then the result.
+// column and row, then the result with its four and the score. The status
+// tells the last move of each side, the latest first, and whose turn it is
+// throughout, then the result.
 TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
   // The computer answers 3, 2, 1 and 5; the fifth red disc makes four.
   const std::vector<std::pair<int, int>> moves = {{4, 3}, {7, 2}, {8, 1}, {6, 5}, {9, 0}};
+  std::string computers_last;
   for (const auto& [player, computer] : moves) {
     Press(Component::Marker(Side::Player, player));
-    EXPECT_EQ(LastNews(), "Jij: kolom " + std::to_string(player) + ", rij 6");
-    EXPECT_EQ(Status()->text(QAccessible::Name), "Ik ben aan zet. Jij 0, Ik 0");
+    const std::string players_move = "Jij, kolom " + std::to_string(player) + ", rij 6";
+    EXPECT_EQ(LastNews(), players_move);
+    if (computer == 0) break;
+    EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
+              players_move + (computers_last.empty() ? "" : ". " + computers_last) + ". Ik ben aan zet. Jij 0, Ik 0");
     Tick();
-    if (computer != 0) {
-      EXPECT_EQ(LastNews(), "Ik: kolom " + std::to_string(computer) + ", rij 6");
-      EXPECT_EQ(Status()->text(QAccessible::Name), "Jij bent aan zet. Jij 0, Ik 0");
-    }
+    computers_last = "Ik, kolom " + std::to_string(computer) + ", rij 6";
+    EXPECT_EQ(LastNews(), computers_last);
+    EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
+              computers_last + ". " + players_move + ". Jij bent aan zet. Jij 0, Ik 0");
   }
-  EXPECT_EQ(LastNews(), "JIJ WINT. Jij 1, Ik 0");
-  EXPECT_EQ(Status()->text(QAccessible::Name), "JIJ WINT. Jij 1, Ik 0");
+  Tick();
+  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0");
+  EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
+            "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0");
 
   // The computer's tries while the four blinks are no news.
   const std::vector<std::string> before = News();
@@ -237,7 +283,7 @@ TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
 }
 
 // The user's own press that makes no move is told, with why; so is a new
-// game, wherever it comes from.
+// game, wherever it comes from, which starts the status afresh.
 TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
   SetUpBoard("...g...../...r...../...g...../...r...../...g...../...r.....");
   Key(Qt::Key_4);
@@ -246,7 +292,7 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
 
   SetUpBoard("........./........./........./........./........./rrrr.gg.g");
   Tick();
-  EXPECT_EQ(LastNews(), "JIJ WINT. Jij 1, Ik 0");
+  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0");
   Key(Qt::Key_6);
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_EQ(LastNews(), "Het spel is voorbij");
@@ -257,42 +303,108 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
 }
 
 // Each piece of news has an object of its own, which keeps its text while
-// later news is told: a reader reads a notification's name when it comes to
-// its event, maybe after the next has been sent.
-TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsTold) {
-  Key(Qt::Key_Left);
+// later news is told: a reader reads a notification's text when it comes to
+// its event, maybe after the next has been sent. Only the latest is shown,
+// after a new game too, so that a reader's "read status bar" finds no old
+// news.
+TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyTheLatestIsShown) {
+  SetUpBoard("........./........./........./........./........./g........");
+  Key(Qt::Key_Home);
   const NewsItem* first = NewsReporter().Items().back();
-  ASSERT_EQ(first->Text(), "Kolom 4: leeg");
+  ASSERT_EQ(first->Text(), "5 leeg, groen");
   for (int news = 1; news < kNewsItems; ++news) {
-    Key(news % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
-    EXPECT_EQ(first->Text(), "Kolom 4: leeg") << "after " << news << " more";
+    const bool home = news % 2 == 0;
+    Key(home ? Qt::Key_Home : Qt::Key_End);
+    EXPECT_EQ(first->Text(), "5 leeg, groen") << "after " << news << " more";
+    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"}) << "after " << news << " more";
   }
-  Key(Qt::Key_Right);
-  EXPECT_EQ(first->Text(), "Kolom 6: leeg") << "the oldest is told again only after all the others";
+  Key(Qt::Key_End);
+  EXPECT_EQ(first->Text(), "6 leeg") << "the oldest is told anew only after all the others";
+
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Nieuw spel"});
 }
 
 // At start the board has the keyboard; Left, Right, Home and End move a
-// column cursor, which is told with what its column holds, from the top.
-TEST_F(AccessibilityTest, TheBoardHasTheFocusAndTheCursorTellsItsColumn) {
+// column cursor, which is the table's focused cell: the cell where a disc
+// dropped into its column would land, or the top of a full column. Readers
+// name the cell and its column; the news tells what the column holds, from
+// the top.
+TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
   QWidget* board = Find(Component::BoardPicture());
   EXPECT_EQ(form_.focusWidget(), board);
   EXPECT_TRUE(board->focusPolicy() & Qt::TabFocus);
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  ASSERT_TRUE(board->hasFocus());
+  EXPECT_EQ(FocusedCell(), "5,6") << "over the middle column from the start";
 
-  SetUpBoard("........./........./........./........./....g..../....r...g");
+  SetUpBoard("....r..../....g..../....r..../....g..../....g..../....r...g");
   struct Step {
     Qt::Key key;
     const char* told;
+    const char* focused;
   };
-  for (const Step& step : {Step{Qt::Key_Right, "Kolom 6: leeg"}, Step{Qt::Key_Left, "Kolom 5: 4 leeg, groen, rood"},
-                           Step{Qt::Key_End, "Kolom 9: 5 leeg, groen"}, Step{Qt::Key_Right, "Kolom 9: 5 leeg, groen"},
-                           Step{Qt::Key_Home, "Kolom 1: leeg"}, Step{Qt::Key_Left, "Kolom 1: leeg"}}) {
+  for (const Step& step :
+       {Step{Qt::Key_Right, "6 leeg", "6,6"}, Step{Qt::Key_Left, "rood, groen, rood, groen, groen, rood", "5,1"},
+        Step{Qt::Key_End, "5 leeg, groen", "9,5"}, Step{Qt::Key_Right, "5 leeg, groen", "9,5"},
+        Step{Qt::Key_Home, "6 leeg", "1,6"}, Step{Qt::Key_Left, "6 leeg", "1,6"}}) {
     Key(step.key);
     EXPECT_EQ(LastNews(), step.told) << QKeySequence(step.key).toString().toStdString();
+    EXPECT_EQ(FocusedCell(), step.focused) << QKeySequence(step.key).toString().toStdString();
+  }
+
+  // A disc landing in the cursor's column moves the focused cell up.
+  Press(Component::Marker(Side::Player, 1));
+  EXPECT_EQ(FocusedCell(), "1,5");
+  // Without the keyboard the board has no focused cell.
+  board->clearFocus();
+  EXPECT_EQ(FocusedCell(), "none");
+}
+
+// F1 tells which keys do what; the board's description says the same, for
+// a reader that reads it when the board gets the keyboard.
+TEST_F(AccessibilityTest, F1TellsTheKeys) {
+  Key(Qt::Key_F1);
+  EXPECT_EQ(LastNews(), kHelpText.toStdString());
+  EXPECT_EQ(Read(Component::BoardPicture())->text(QAccessible::Description), kHelpText);
+  for (const char* key :
+       {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "Tab", "Control N"}) {
+    EXPECT_TRUE(kHelpText.contains(QString::fromLatin1(key))) << key;
+  }
+  EXPECT_FALSE(kHelpText.contains(u':')) << "a colon is read aloud";
+}
+
+// Tab takes the keyboard from the board to "Opnieuw" and back, Shift+Tab too.
+// There Enter and Space start a new game, as a click does, and play no disc.
+TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  QWidget* board = Find(Component::BoardPicture());
+  QWidget* button = Find(Component::NewGameButton());
+  const auto tab = [](Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+  };
+  tab(Qt::NoModifier);
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  tab(Qt::NoModifier);
+  EXPECT_EQ(QApplication::focusWidget(), board);
+  tab(Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), button);
+
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SetUpBoard("........./........./........./........./........./...r.....");
+    QTest::keyClick(button, key);
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(LastNews(), "Nieuw spel") << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(state_.Board, Board{}) << "no disc was played";
   }
 }
 
-// Table navigation names a cell's column and row.
+// Table navigation names a cell's column and row; a review of the window
+// reads each row with its header, which stands on the row's line.
 TEST_F(AccessibilityTest, TheTableHasColumnAndRowHeaders) {
+  QAccessibleInterface* table = Read(Component::BoardPicture());
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
       QAccessibleTableCellInterface* cell = Table()->cellAt(row - 1, column - 1)->tableCellInterface();
@@ -308,7 +420,45 @@ TEST_F(AccessibilityTest, TheTableHasColumnAndRowHeaders) {
       EXPECT_EQ(Table()->rowDescription(row - 1), row_header->text(QAccessible::Name));
     }
   }
-  EXPECT_EQ(Read(Component::BoardPicture())->childCount(), kCellCount) << "the headers are no children";
+  ASSERT_EQ(table->childCount(), kCellCount + kRowCount) << "the cells, then the row headers";
+  for (int row = 1; row <= kRowCount; ++row) {
+    QAccessibleInterface* header = table->child(kCellCount + row - 1);
+    EXPECT_EQ(header, Table()->cellAt(row - 1, 0)->tableCellInterface()->rowHeaderCells().front());
+    EXPECT_EQ(table->indexOfChild(header), kCellCount + row - 1);
+    const QRect first_cell = Table()->cellAt(row - 1, 0)->rect();
+    EXPECT_EQ(header->rect().center().y(), first_cell.center().y()) << "on the row's line";
+    EXPECT_LT(header->rect().right(), first_cell.left()) << "before its first cell";
+  }
+}
+
+// Rows, columns and children that are not on the board are answered with
+// nothing, never with a cell or a header that is not there.
+TEST_F(AccessibilityTest, NothingIsAnsweredOffTheBoard) {
+  struct Off {
+    int row;
+    int column;
+  };
+  for (const Off off : {Off{-1, 0}, Off{0, -1}, Off{kRowCount, 0}, Off{0, kColumnCount}, Off{-1, -1}, Off{99, 99}}) {
+    EXPECT_EQ(Table()->cellAt(off.row, off.column), nullptr) << off.row << ',' << off.column;
+  }
+  for (const int column : {-5, -1, kColumnCount, 99}) EXPECT_EQ(Table()->columnDescription(column), "") << column;
+  for (const int row : {-5, -1, kRowCount, 99}) EXPECT_EQ(Table()->rowDescription(row), "") << row;
+  QAccessibleInterface* table = Read(Component::BoardPicture());
+  for (const int index : {-1, kCellCount + kRowCount, 1000}) EXPECT_EQ(table->child(index), nullptr) << index;
+  EXPECT_EQ(Window()->child(Window()->childCount()), nullptr);
+  EXPECT_EQ(Status()->child(kNewsItems), nullptr);
+  EXPECT_EQ(Status()->child(0)->child(1), nullptr);
+}
+
+// The pictures a reader never meets tell it nothing: their interfaces are
+// not valid, so Qt's bridge sends none of their events.
+TEST_F(AccessibilityTest, PicturesThatAreNotListedAreSilent) {
+  for (const Placement& placement : kLayout) {
+    const Component::Kind kind = placement.component.kind();
+    if (kind != Component::Kind::Disc && kind != Component::Kind::ScoreIcon) continue;
+    EXPECT_FALSE(Read(placement.component)->isValid()) << placement.component.ObjectName();
+  }
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form_.findChild<QWidget*>(QStringLiteral("Cursor")))->isValid());
 }
 
 // Once every move would be refused, no marker offers its press.

@@ -1,0 +1,55 @@
+// What a screen reader is told of a finished game: which side won, where its
+// four lies, and the score.
+
+#include "access/Phrases.h"
+
+#include <gtest/gtest.h>
+
+#include "model/BoardText.h"
+#include "support/CaseName.h"
+
+namespace zumeko {
+namespace {
+
+struct ResultCase {
+  const char* name;
+  const char* board;
+  bool player_won;
+  bool computer_won;
+  const char* told;
+
+  friend void PrintTo(const ResultCase& row, std::ostream* out) { testing::PrintCase(row, out); }
+};
+
+class ResultNewsTest : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(ResultNewsTest, NamesTheWinnersFourAndTheScore) {
+  const ResultCase& c = GetParam();
+  GameState state{};
+  state.Board = ParseBoard(c.board).board;
+  state.PlayerWon = c.player_won;
+  state.ComputerWon = c.computer_won;
+  state.PlayerScore = c.player_won ? 1 : 0;
+  state.ComputerScore = c.computer_won ? 1 : 0;
+  EXPECT_EQ(ResultNews(state).toStdString(), c.told);
+  EXPECT_FALSE(ResultNews(state).contains(u':')) << "a colon is read aloud";
+}
+
+// Each four is named from its left end, or from its top when it stands
+// upright; where a side has several, the first the referee finds.
+INSTANTIATE_TEST_SUITE_P(
+    Fours, ResultNewsTest,
+    ::testing::Values(ResultCase{"AcrossARow", "........./........./........./........./........./...rrrr..", true,
+                                 false, "JIJ WINT, rij 6, kolom 4 tot 7. Jij 1, Ik 0"},
+                      ResultCase{"UpAColumn", "........./........./..g....../..g....../..g....../..g.rrr..", false,
+                                 true, "IK WIN, kolom 3, rij 3 tot 6. Jij 0, Ik 1"},
+                      ResultCase{"DownToTheRight", "........./........./r......../gr......./ggr....../gggr.....", true,
+                                 false, "JIJ WINT, kolom 1, rij 3 tot kolom 4, rij 6. Jij 1, Ik 0"},
+                      ResultCase{"DownToTheLeft", "........./........./......g../.....gr../....grr../...grrr..", false,
+                                 true, "IK WIN, kolom 4, rij 6 tot kolom 7, rij 3. Jij 0, Ik 1"},
+                      ResultCase{"BothAtOnce", "........./........./........g/........g/........g/rrrr....g", true,
+                                 true, "JIJ WINT, rij 6, kolom 1 tot 4. IK WIN, kolom 9, rij 3 tot 6. Jij 1, Ik 1"}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace zumeko
