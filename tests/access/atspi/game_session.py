@@ -96,6 +96,22 @@ class GameSession:
         """The name of a cell, both counted from 1 as the game counts them."""
         return self.table.queryTable().getAccessibleAt(row - 1, column - 1).name
 
+    def focused_cells(self):
+        """The (row, column) of each cell that says it has the focus."""
+        table = self.table.queryTable()
+        return [(row, column) for row in range(1, 7) for column in range(1, 10)
+                if table.getAccessibleAt(row - 1, column - 1).getState().contains(pyatspi.STATE_FOCUSED)]
+
+    def status_bar(self):
+        """The window's last child, where a reader looks for its status."""
+        return self.window.getChildAtIndex(self.window.childCount - 1)
+
+    def news_items(self):
+        """The notifications inside the status bar, one for each piece of
+        news it keeps, whether showing or not."""
+        bar = self.status_bar()
+        return [bar.getChildAtIndex(index) for index in range(bar.childCount)]
+
     def row(self, row):
         return [self.cell(row, column) for column in range(1, 10)]
 

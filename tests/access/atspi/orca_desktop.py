@@ -1,8 +1,9 @@
 """A desktop for Orca, the screen reader, to read a program on: a private
 Xvfb, a window manager (without one no window is ever active, and Orca finds
 none), a stand-in speech server, and Orca with settings of its own. What Orca
-says and what it shows on a braille display are kept as it goes, and a test
-waits for each line it expects, in order, each with a deadline.
+says and what it shows on a braille display are kept as it goes, with the
+keys given, and a test waits for each line it expects, in order, each with a
+deadline.
 
 Every process is stopped by a cleanup of the test registered as soon as it
 has started, so a set-up that fails half-way leaves nothing running; none
@@ -12,18 +13,20 @@ gone. Run under private-session --alone (see there why).
 
 import os
 import queue
+import re
 import subprocess
 import sys
 import time
 
 from speech_server import SpeechServer
+from x_input import XInput
 
 PATIENCE = 15.0  # seconds for one line: a move, a tick and the computer's move, with room to spare
 
 # Loaded by Orca from its settings folder as it starts: braille on whatever
 # the defaults say, and each line written to the display also appended to a
-# file at once. Orca's debug log holds the same lines, but through a buffer
-# that is whole only once Orca has stopped.
+# file at once, after the time it was written. Orca's debug log holds the
+# same lines, but through a buffer that is whole only once Orca has stopped.
 CUSTOMIZATIONS = """\
 import logging
 import orca.settings
@@ -31,9 +34,14 @@ import orca.settings
 orca.settings.enableBraille = True
 _braille = logging.getLogger("braille")
 if not any(isinstance(handler, logging.FileHandler) for handler in _braille.handlers):
-    _braille.addHandler(logging.FileHandler(%r, encoding="utf-8"))
+    _handler = logging.FileHandler(%r, encoding="utf-8")
+    _handler.setFormatter(logging.Formatter("%%(created)f %%(message)s"))
+    _braille.addHandler(_handler)
 """
-BRAILLE_LINE = "BRAILLE LINE:  '"
+BRAILLE_LINE = re.compile(r"([0-9.]+) BRAILLE LINE:  '(.*)'$")
+
+# Orca's double press: two presses within its double-click time.
+DOUBLE_PRESS_GAP = 0.15  # seconds
 
 # Orca will not start while `pgrep -u UID -x orca` finds another Orca of the
 # same user. In a PID namespace of its own it finds none; where none could be
@@ -67,16 +75,25 @@ def indented(lines):
 class Said:
     """Lines as they come, and how far a test has gone past them."""
 
-    def __init__(self):
+    def __init__(self, transcript, kind):
         self.lines = []
         self.seen = 0
+        self.transcript = transcript
+        self.kind = kind
 
-    def find(self, text):
+    def add(self, at, line):
+        self.lines.append(line)
+        self.transcript.append((at, self.kind, line))
+
+    def find(self, match):
+        """The first line after those seen that holds `match`, a text or a
+        compiled pattern, and marks it seen; None if there is none yet."""
         for index in range(self.seen, len(self.lines)):
-            if text in self.lines[index]:
+            line = self.lines[index]
+            if match.search(line) if isinstance(match, re.Pattern) else match in line:
                 self.seen = index + 1
-                return True
-        return False
+                return line
+        return None
 
     def since_last_expected(self):
         return indented(self.lines[self.seen:])
@@ -86,10 +103,10 @@ class BrailleLog:
     """The lines Orca writes to the braille display, from the file that its
     customizations append them to."""
 
-    def __init__(self, path):
+    def __init__(self, path, transcript):
         self.path = path
         self.read = 0  # bytes of the file already taken
-        self.said = Said()
+        self.said = Said(transcript, "BRAILLE")
 
     def take(self):
         try:
@@ -101,8 +118,9 @@ class BrailleLog:
         whole = data[:data.rfind(b"\n") + 1]
         self.read += len(whole)
         for line in whole.decode("utf-8", "replace").splitlines():
-            if line.startswith(BRAILLE_LINE) and line.endswith("'"):
-                self.said.lines.append(line[len(BRAILLE_LINE):-1])
+            shown = BRAILLE_LINE.match(line)
+            if shown:
+                self.said.add(float(shown.group(1)), shown.group(2))
 
 
 class OrcaDesktop:
@@ -114,8 +132,9 @@ class OrcaDesktop:
         self.started = []  # the names of the processes, in order
         self.speech_server = SpeechServer(os.path.join(folder, "speech"))
         test.addCleanup(self.speech_server.close)
-        self.speech = Said()
-        self.braille = BrailleLog(os.path.join(folder, "braille.log"))
+        self.transcript = []  # (time.time(), "KEY", "SPEECH" or "BRAILLE", what) as each came
+        self.speech = Said(self.transcript, "SPEECH")
+        self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
         self.orca = None
 
         read_end, write_end = os.pipe()
@@ -129,6 +148,8 @@ class OrcaDesktop:
         self.display = ":" + number
         self.environment = dict(os.environ, DISPLAY=self.display, SPEECHD_ADDRESS=self.speech_server.address)
         self.start("metacity", ["metacity", "--replace"], env=self.environment)
+        self.keys = XInput(self.display)
+        test.addCleanup(self.keys.close)
         self.orca_log = os.path.join(folder, "orca-debug.log")
         self.orca = self.start("orca", ["orca", "--user-prefs=" + self.orca_settings(),
                                         "--debug-file=" + self.orca_log], env=self.orca_environment())
@@ -171,36 +192,47 @@ class OrcaDesktop:
         self.test.addCleanup(stop, process)
         return process
 
+    def press(self, key, modifiers=(), times=1):
+        """Presses a key as a user does, `times` times in a row as Orca's
+        double press wants them."""
+        for press in range(times):
+            if press > 0:
+                time.sleep(DOUBLE_PRESS_GAP)
+            self.transcript.append((time.time(), "KEY", "+".join((*modifiers, key))))
+            self.keys.key(key, modifiers)
+
     def listen(self):
         while True:
             try:
-                self.speech.lines.append(self.speech_server.utterances.get_nowait()[1])
+                self.speech.add(*self.speech_server.utterances.get_nowait())
             except queue.Empty:
                 break
         self.braille.take()
 
-    def wait_for(self, said, text, what, patience):
+    def wait_for(self, said, match, what, patience):
         end = time.monotonic() + patience
+        expected = getattr(match, "pattern", match)
         while True:
             self.listen()
-            if said.find(text):
-                return
+            line = said.find(match)
+            if line is not None:
+                return line
             if self.orca.poll() is not None:
                 self.fail("Orca stopped (exit status %d) while the test waited for it to %s %r"
-                          % (self.orca.returncode, what, text))
+                          % (self.orca.returncode, what, expected))
             if time.monotonic() > end:
-                self.fail("Orca did not %s %r" % (what, text))
+                self.fail("Orca did not %s %r" % (what, expected))
             time.sleep(0.01)
 
-    def expect(self, text, patience=PATIENCE):
-        """Waits for Orca to say a line holding `text`, after the last one
-        expected."""
-        self.wait_for(self.speech, text, "say", patience)
+    def expect(self, match, patience=PATIENCE):
+        """Waits for Orca to say a line holding `match` (a text or a compiled
+        pattern) after the last one expected, and returns it."""
+        return self.wait_for(self.speech, match, "say", patience)
 
-    def expect_braille(self, text, patience=PATIENCE):
-        """Waits for Orca to show a braille line holding `text`, after the
-        last one expected."""
-        self.wait_for(self.braille.said, text, "show in braille", patience)
+    def expect_braille(self, match, patience=PATIENCE):
+        """Waits for Orca to show a braille line holding `match` after the
+        last one expected, and returns it."""
+        return self.wait_for(self.braille.said, match, "show in braille", patience)
 
     def fail(self, message):
         self.listen()
@@ -214,7 +246,10 @@ class OrcaDesktop:
                           outputs, tail(self.orca_log, 60)))
 
     def report(self):
-        """Everything Orca said and showed, for the test's log."""
+        """Everything Orca said and showed, and the keys given, in the order
+        they came, for the test's log."""
         self.listen()
-        print("Orca said:\n%s\nand showed in braille:\n%s"
-              % (indented(self.speech.lines), indented(self.braille.said.lines)), file=sys.stderr)
+        start = min((at for at, _, _ in self.transcript), default=0.0)
+        print("The keys given, and what Orca said and showed in braille, in seconds:", file=sys.stderr)
+        for at, kind, what in sorted(self.transcript, key=lambda entry: entry[0]):
+            print("%7.2f %-7s %r" % (at - start, kind, what), file=sys.stderr)

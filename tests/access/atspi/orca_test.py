@@ -7,6 +7,7 @@ own (orca_desktop.py), under a session and accessibility bus of their own.
 """
 
 import os
+import re
 import sys
 import time
 import unittest
@@ -15,23 +16,49 @@ import pyatspi
 
 from game_session import descendants
 from orca_desktop import PATIENCE, OrcaDesktop
-from x_input import XInput
+from speech_server import SPEECH_CUT
 
 GAME = XVFB = None
+
+# A line of a landed disc's news, even with a role word before it or a
+# colon after the side, so that a test can say what it got instead.
+DISC_NEWS_LINE = r"^(?:\w+ )?(%s)\W+kolom (%s), rij (%s)"
+ANY_DISC_NEWS = re.compile(DISC_NEWS_LINE % (r"Jij|Ik", r"\d", r"\d"))
+
+
+def disc_news(side, column, row):
+    return "%s, kolom %d, rij %d" % (side, column, row)
 
 
 class OrcaTest(unittest.TestCase):
     def setUp(self):
         self.desktop = OrcaDesktop(self, os.environ["XDG_RUNTIME_DIR"], XVFB)
         self.desktop.start("game", [GAME], env=dict(self.desktop.environment, QT_QPA_PLATFORM="xcb"))
-        self.keys = XInput(self.desktop.display)
-        self.addCleanup(self.keys.close)
+        self.speech = self.desktop.speech
+        self.braille = self.desktop.braille.said
 
-    def expect(self, text, patience=PATIENCE):
-        self.desktop.expect(text, patience)
+    def press(self, key, modifiers=(), times=1):
+        self.desktop.press(key, modifiers, times)
 
-    def expect_braille(self, text, patience=PATIENCE):
-        self.desktop.expect_braille(text, patience)
+    def expect(self, match, patience=PATIENCE):
+        return self.desktop.expect(match, patience)
+
+    def expect_braille(self, match, patience=PATIENCE):
+        return self.desktop.expect_braille(match, patience)
+
+    def expect_told(self, news):
+        """Waits for a piece of news spoken and flashed in braille, each in
+        its own words alone. Orca ends what it speaks with a full stop."""
+        self.assertEqual(self.expect(news), news + ".")
+        self.assertEqual(self.expect_braille(news), news)
+
+    def expect_disc(self, side, column, row):
+        """Waits for a disc's news, and checks that it is in the game's words
+        alone: no role word before it, no colon that Orca would read out."""
+        news = disc_news(side, column, row)
+        told = re.compile(DISC_NEWS_LINE % (side, column, row))
+        self.assertEqual(self.expect(told), news + ".")
+        self.assertEqual(self.expect_braille(told), news)
 
     def board(self):
         """The board as the game's table reads, through AT-SPI: {(column, row): name}."""
@@ -43,57 +70,103 @@ class OrcaTest(unittest.TestCase):
                         for column in range(1, 10) for row in range(1, 7)}
         self.fail("the game is not on the accessibility bus")
 
-    def test_a_game_played_by_keys_as_orca_says_it(self):
-        # The window comes up with the board focused.
+    def test_a_game_played_by_keys_as_orca_speaks_and_shows_it(self):
+        # The window comes up with the board focused, and in it the cursor's
+        # cell: the bottom of the middle column, in braille by its headers.
         self.expect("Zumeko frame")
         self.expect("Speelbord")
         self.expect("table with 6 rows 9 columns")
-        self.expect_braille("Zumeko frame Speelbord table")
+        self.expect_braille("Zumeko frame Speelbord table Rij 6 row header Kolom 5 column header")
 
-        # The cursor starts over the middle column.
-        self.keys.key("Left")
-        self.expect("Kolom 4: leeg")
-        self.keys.key("Return")
-        self.expect("Jij: kolom 4, rij 6")
-        self.expect("Ik: kolom 3, rij 6")
+        # F1 tells the keys after Orca's echo of it, the same words spoken
+        # and flashed.
+        self.press("F1")
+        self.expect("F1")
+        help_text = self.expect(re.compile("^Pijl links en pijl rechts kiezen een kolom"))
+        self.assertRegex(help_text, "Tab gaat naar Opnieuw en terug. Control N begint een nieuw spel.$")
+        self.assertEqual(self.expect_braille("Pijl links"), help_text.rstrip("."))
+
+        # The cursor is a cell: Orca names it by its column header, the game
+        # adds what the column holds; braille shows its row and column, and
+        # "where am I" speaks both.
+        self.press("Left")
+        self.expect_braille("Speelbord table Rij 6 row header Kolom 4 column header")
+        self.expect("Kolom 4 column header leeg")
+        self.expect_told("6 leeg")
+        self.press("KP_Enter")
+        for position in ("Kolom 4", "Rij 6", "column 4 of 9 row 6 of 6"):
+            self.expect(position)
+
+        # The disc lands under the cursor, which moves up a row before the
+        # news: the news's flash is not taken off the display by the focus,
+        # and stays until the computer's news replaces it.
+        self.desktop.listen()
+        before = len(self.braille.lines)
+        self.press("Return")
+        self.expect_disc("Jij", 4, 6)
+        self.expect_disc("Ik", 3, 6)
+        shown = self.braille.lines[before:self.braille.seen]
+        focus, *flashes = shown[-3:]
+        self.assertIn("Speelbord table Rij 5 row header Kolom 4 column header", focus, shown)
+        self.assertEqual(flashes, [disc_news("Jij", 4, 6), disc_news("Ik", 3, 6)], shown)
+
+        # A key given at once cuts the computer's news short: a speech server
+        # drops it there. Orca's "read status bar" (Insert+KP_Enter twice)
+        # tells it again, and braille shows the status with both last moves.
+        self.press("Right")
+        self.expect(SPEECH_CUT)
+        self.expect_told("6 leeg")
+        self.press("KP_Enter", ["Insert"], times=2)
+        status = "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"
+        self.expect(status + " statusbar")
+        shown = self.expect_braille("Zumeko frame " + status + " statusbar ")
+        # Only the latest news is on screen, so only it follows the status.
+        latest = shown.split(" statusbar ", 1)[1]
+        self.assertTrue(latest.startswith("6 leeg") and "kolom" not in latest,
+                        "the latest news alone should follow the status: %r" % shown)
 
         # The computer answers 2, 1 and 5; the red disc in 9 makes four.
         for column, answer in ((7, 2), (8, 1), (6, 5)):
-            self.keys.key(str(column))
-            self.expect("Jij: kolom %d, rij 6" % column)
-            self.expect("Ik: kolom %d, rij 6" % answer)
-        self.keys.key("9")
-        self.expect("Jij: kolom 9, rij 6")
-        self.expect("JIJ WINT. Jij 1, Ik 0")
+            self.press(str(column))
+            self.expect_disc("Jij", column, 6)
+            self.expect_disc("Ik", answer, 6)
+        self.press("9")
+        self.expect_disc("Jij", 9, 6)
+        self.expect_told("JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0")
+        self.press("5")
+        self.expect_told("Het spel is voorbij")
 
-        self.keys.key("5")
-        self.expect("Het spel is voorbij")
-        self.keys.key("n", ["Control_L"])
-        self.expect("Nieuw spel")
+        # Tab reaches "Opnieuw", where Space starts a new game; Shift+Tab
+        # brings the keyboard back to the cursor's cell.
+        self.press("Tab")
+        self.expect("Opnieuw push button")
+        self.expect_braille("Zumeko frame Opnieuw push button")
+        self.press("space")
+        self.expect_told("Nieuw spel")
+        self.press("Tab", ["Shift_L"])
+        self.expect_braille(re.compile("Speelbord table Rij 6 row header Kolom [1-9] column header"))
 
         # Keys 4 and 5 0.9 s apart: the red disc, the computer's answer, the
         # red disc of the key that waited for it, and the next answer are all
         # said, each with its row. The second key goes once the first disc
         # has landed, so that it always waits for the computer's answer.
         pressed = time.monotonic()
-        self.keys.key("4")
-        self.expect("Jij: kolom 4, rij 6")
+        self.press("4")
+        self.expect_disc("Jij", 4, 6)
         time.sleep(max(0.0, pressed + 0.9 - time.monotonic()))
-        self.keys.key("5")
+        self.press("5")
         end = time.monotonic() + 2 * PATIENCE
-        speech = self.desktop.speech
         while True:
             self.desktop.listen()
-            spoken = [line.split("notification ")[-1].rstrip(".") for line in speech.lines[speech.seen - 1:]
-                      if "Jij: kolom" in line or "Ik: kolom" in line]
-            landed = {"%s: kolom %d, rij %d" % ("Jij" if name == "rood" else "Ik", column, row)
+            spoken = [line for line in self.speech.lines[self.speech.seen - 1:] if ANY_DISC_NEWS.search(line)]
+            landed = {disc_news("Jij" if name == "rood" else "Ik", column, row) + "."
                       for (column, row), name in self.board().items() if name != "leeg"}
             if len(spoken) == 4 and set(spoken) == landed:
                 break
             if time.monotonic() > end:
                 self.desktop.fail("Orca said %s of the discs %s" % (spoken, sorted(landed)))
             time.sleep(0.05)
-        self.assertEqual([line.split(":")[0] for line in spoken], ["Jij", "Ik", "Jij", "Ik"])
+        self.assertEqual([ANY_DISC_NEWS.search(line).group(1) for line in spoken], ["Jij", "Ik", "Jij", "Ik"])
 
 
 if __name__ == "__main__":

@@ -32,10 +32,8 @@ class ReaderOrderTest(unittest.TestCase):
         self.input = XInput(self.session.display)
         # Events are only kept as they come: a listener that asked the game
         # for more would wait for it, and hold up the script.
-        self.shown = []
         self.renamed = []
         self.listeners = {
-            "object:state-changed:showing": self.shown.append,
             "object:property-change:accessible-name": self.renamed.append,
         }
         for event, listener in self.listeners.items():
@@ -49,10 +47,10 @@ class ReaderOrderTest(unittest.TestCase):
         self.reader.terminate()
         self.reader.wait()
 
-    def banners(self):
-        """The notifications that showed, by name."""
-        return [event.source.name for event in self.shown
-                if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION]
+    def told(self):
+        """The news the notifications still hold, the last eight pieces,
+        and the status."""
+        return [item.getChildAtIndex(0).name for item in self.session.news_items()] + [self.session.status_bar().name]
 
     def written(self):
         """The cells written, in order, by what they hold now."""
@@ -76,7 +74,9 @@ class ReaderOrderTest(unittest.TestCase):
 
     def expect_the_game_cancelled(self):
         pump(2.5)  # the drop, and the ticks that would judge it
-        self.assertNotIn("JIJ WINT", self.banners())
+        told = self.told()
+        self.assertIn("Nieuw spel", told)
+        self.assertEqual([text for text in told if "WINT" in text], [])
         self.assertIsNotNone(self.session.find(pyatspi.ROLE_LABEL, "Jij 0"))
         self.assertEqual(self.session.board(), [EMPTY_ROW] * 6)
 

@@ -1,7 +1,9 @@
 """A stand-in for Speech Dispatcher: a server of its speech protocol, SSIP, on
 a socket of its own, which answers a client such as Orca as the real server
 would and keeps every text it is asked to speak, as it comes. Clients find it
-through SPEECHD_ADDRESS=unix_socket:PATH."""
+through SPEECHD_ADDRESS=unix_socket:PATH. A request to stop speaking is
+kept too, in its place among the texts, as SPEECH_CUT: whatever a real
+server was still saying or had waiting is lost there."""
 
 import html
 import os
@@ -12,6 +14,7 @@ import threading
 import time
 
 NEWLINE = b"\r\n"
+SPEECH_CUT = "[speech cut]"
 
 # Answers with data, by command; every other command is simply acknowledged.
 ANSWERS = {
@@ -30,8 +33,7 @@ def plain(text):
 class SpeechServer:
     def __init__(self, path):
         self.path = path
-        self.utterances = queue.Queue()  # (seconds since the start, text)
-        self.start = time.monotonic()
+        self.utterances = queue.Queue()  # (time.time() when it came, text)
         self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.listener.bind(path)
         self.listener.listen()
@@ -77,6 +79,9 @@ class SpeechServer:
             elif command in ("CHAR", "KEY", "SOUND_ICON"):
                 self.said(" ".join(words[1:]))
                 self.reply(connection, 225, [str(self.next_message())], "OK MESSAGE QUEUED")
+            elif command in ("CANCEL", "STOP"):
+                self.utterances.put((time.time(), SPEECH_CUT))
+                self.reply(connection, 210, [], "OK CANCELED")
             elif command == "QUIT":
                 self.reply(connection, 231, [], "HAPPY HACKING")
                 break
@@ -92,7 +97,7 @@ class SpeechServer:
         return self.messages
 
     def said(self, text):
-        self.utterances.put((time.monotonic() - self.start, plain(text)))
+        self.utterances.put((time.time(), plain(text)))
 
     @staticmethod
     def reply(connection, code, data, message):
