@@ -37,7 +37,13 @@ class AccessibleNewsText final : public QAccessibleInterface {
   }
   void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
   QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override { return item_.state(); }
+  // Shown with its notification; nothing more, which a braille display would
+  // show after the text ("rdonly").
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = item_.state().invisible;
+    return state;
+  }
   QRect rect() const override { return item_.rect(); }
 
  private:

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include "access/AtSpiCallCheck.h"
+#include "access/AtSpiWindowCoordinates.h"
 
 namespace zumeko {
 namespace {
@@ -69,6 +70,12 @@ bool GuardedAtSpiObject::handleMessage(const QDBusMessage& message, const QDBusC
     qCDebug(lcGuard) << "refused" << path << message.interface() << message.member() << message.signature() << ":"
                      << refusal->message();
     connection.send(message.createErrorReply(*refusal));
+    return true;
+  }
+  if (const std::optional<QVariantList> answer = AnswerInWindowCoordinates(call, *object)) {
+    QDBusMessage reply = message.createReply();
+    reply.setArguments(*answer);
+    connection.send(reply);
     return true;
   }
   if (qt_object_->handleMessage(message, connection)) return true;

@@ -12,7 +12,8 @@ namespace zumeko {
 
 // Stands on the bus where Qt's bridge registered its object, with the same
 // sub-paths: a call that Qt's object would mishandle gets a D-Bus error here,
-// and every other call goes on to Qt's object.
+// one it would answer untruly a true answer, and every other call goes on to
+// Qt's object.
 class GuardedAtSpiObject final : public QDBusVirtualObject {
  public:
   GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* parent);

@@ -80,10 +80,10 @@ QString StatusText(const GameState& state, const std::vector<LastMove>& last_mov
   return parts.join(QStringLiteral(". "));
 }
 
-QString ColumnContents(const Board& board, int column) {
+QString ColumnNews(const Board& board, int column) {
   int empty = 0;
   while (empty < kRowCount && board.IsEmpty(column, empty + 1)) ++empty;
-  QStringList parts;
+  QStringList parts{ColumnName(column)};
   if (empty > 0) parts << QStringLiteral("%1 %2").arg(empty).arg(CellName(kEmptyCell));
   for (int row = empty + 1; row <= kRowCount; ++row) parts << CellName(board.At(column, row));
   return parts.join(QStringLiteral(", "));

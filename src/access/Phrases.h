@@ -73,9 +73,10 @@ QString ResultNews(const GameState& state);
 // 4, rij 6. Jij bent aan zet. Jij 0, Ik 0".
 QString StatusText(const GameState& state, const std::vector<LastMove>& last_moves);
 
-// What a column holds, from the top down, the empty cells counted, as the
-// cursor tells it beside the cell a reader names: "6 leeg", "4 leeg, groen,
-// rood", "rood, groen, rood, groen, rood, groen".
-QString ColumnContents(const Board& board, int column);
+// The cursor's column and what it holds, from the top down, the empty cells
+// counted: "Kolom 5, 6 leeg", "Kolom 5, 4 leeg, groen, rood". A reader names
+// the focused cell's column too, but not when the focus changes rows: then
+// it reads the row.
+QString ColumnNews(const Board& board, int column);
 
 }  // namespace zumeko

@@ -95,9 +95,14 @@ void ScreenReaderNews::FocusCursorCell() {
 
 bool ScreenReaderNews::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    QMetaObject::invokeMethod(this, &ScreenReaderNews::FocusCursorCell, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ScreenReaderNews::TellCursor, Qt::QueuedConnection);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void ScreenReaderNews::TellCursor() {
+  FocusCursorCell();
+  Tell(ColumnNews(window_.State().Board, window_.CursorColumn()));
 }
 
 void ScreenReaderNews::HandlerEnded() {
@@ -137,6 +142,7 @@ void ScreenReaderNews::HandlerEnded() {
   if (new_game) {
     status_->Clear();
     Tell(kNewGameNews);
+    Tell(ColumnNews(state.Board, window_.CursorColumn()));
   }
   for (const LastMove& move : landed) {
     status_->Landed(move.side, move.column, move.row);
@@ -154,10 +160,7 @@ void ScreenReaderNews::PressHandled(Component target, std::optional<Refusal> ref
   }
 }
 
-void ScreenReaderNews::CursorMoved(int column) {
-  FocusCursorCell();
-  Tell(ColumnContents(window_.State().Board, column));
-}
+void ScreenReaderNews::CursorMoved(int /*column*/) { TellCursor(); }
 
 void ScreenReaderNews::HelpAsked() { Tell(kHelpText); }
 

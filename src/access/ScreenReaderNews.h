@@ -61,8 +61,9 @@ class GameStatus final : public QObject {
 // What the window tells a screen reader beyond what its widgets report by
 // themselves, each as a piece of news: every disc that lands, with its
 // column and row; a new game; the user's own press that makes no move, and
-// why; the end of a game, with the four and the score; what the column under
-// the keyboard's cursor holds; which keys do what. Also keeps the status up
+// why; the end of a game, with the four and the score; the column under the
+// keyboard's cursor and what it holds, whenever the cursor moves, the board
+// gets the keyboard or a game begins; which keys do what. Also keeps the status up
 // to date, tells the board table of its cells written and emptied, and moves
 // the table's focused cell with the cursor, before that turn's news: a reader
 // that moves its focus stops showing the news in braille. It listens to the
@@ -107,6 +108,9 @@ class ScreenReaderNews final : public QObject, public FormListener {
   int CursorCell() const;
   // Tells readers of the cursor's cell, if the board has the keyboard.
   void FocusCursorCell();
+  // Focuses the cursor's cell and tells what its column holds: when the
+  // cursor moves, and when the board gets the keyboard, at the start too.
+  void TellCursor();
 
   ReadableWindow& window_;
   QWidget& form_;

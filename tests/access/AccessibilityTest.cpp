@@ -298,7 +298,10 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
   EXPECT_EQ(LastNews(), "Het spel is voorbij");
 
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(LastNews(), "Nieuw spel");
+  const std::vector<std::string> news = News();
+  EXPECT_EQ(std::vector<std::string>(news.end() - 2, news.end()),
+            (std::vector<std::string>{"Nieuw spel", "Kolom 5, 6 leeg"}))
+      << "then where the cursor stands";
   EXPECT_EQ(Status()->text(QAccessible::Name), "Jij bent aan zet. Jij 1, Ik 0");
 }
 
@@ -311,18 +314,19 @@ TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyThe
   SetUpBoard("........./........./........./........./........./g........");
   Key(Qt::Key_Home);
   const NewsItem* first = NewsReporter().Items().back();
-  ASSERT_EQ(first->Text(), "5 leeg, groen");
+  ASSERT_EQ(first->Text(), "Kolom 1, 5 leeg, groen");
   for (int news = 1; news < kNewsItems; ++news) {
     const bool home = news % 2 == 0;
     Key(home ? Qt::Key_Home : Qt::Key_End);
-    EXPECT_EQ(first->Text(), "5 leeg, groen") << "after " << news << " more";
-    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"}) << "after " << news << " more";
+    EXPECT_EQ(first->Text(), "Kolom 1, 5 leeg, groen") << "after " << news << " more";
+    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "Kolom 1, 5 leeg, groen" : "Kolom 9, 6 leeg"})
+        << "after " << news << " more";
   }
   Key(Qt::Key_End);
-  EXPECT_EQ(first->Text(), "6 leeg") << "the oldest is told anew only after all the others";
+  EXPECT_EQ(first->Text(), "Kolom 9, 6 leeg") << "the oldest is told anew only after all the others";
 
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Nieuw spel"});
+  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Kolom 9, 6 leeg"}) << "after \"Nieuw spel\", the cursor";
 }
 
 // At start the board has the keyboard; Left, Right, Home and End move a
@@ -338,6 +342,8 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   ASSERT_TRUE(board->hasFocus());
   EXPECT_EQ(FocusedCell(), "5,6") << "over the middle column from the start";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return LastNews() == "Kolom 5, 6 leeg"; }))
+      << "the board's getting the keyboard tells the cursor's column";
 
   SetUpBoard("....r..../....g..../....r..../....g..../....g..../....r...g");
   struct Step {
@@ -346,9 +352,10 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
     const char* focused;
   };
   for (const Step& step :
-       {Step{Qt::Key_Right, "6 leeg", "6,6"}, Step{Qt::Key_Left, "rood, groen, rood, groen, groen, rood", "5,1"},
-        Step{Qt::Key_End, "5 leeg, groen", "9,5"}, Step{Qt::Key_Right, "5 leeg, groen", "9,5"},
-        Step{Qt::Key_Home, "6 leeg", "1,6"}, Step{Qt::Key_Left, "6 leeg", "1,6"}}) {
+       {Step{Qt::Key_Right, "Kolom 6, 6 leeg", "6,6"},
+        Step{Qt::Key_Left, "Kolom 5, rood, groen, rood, groen, groen, rood", "5,1"},
+        Step{Qt::Key_End, "Kolom 9, 5 leeg, groen", "9,5"}, Step{Qt::Key_Right, "Kolom 9, 5 leeg, groen", "9,5"},
+        Step{Qt::Key_Home, "Kolom 1, 6 leeg", "1,6"}, Step{Qt::Key_Left, "Kolom 1, 6 leeg", "1,6"}}) {
     Key(step.key);
     EXPECT_EQ(LastNews(), step.told) << QKeySequence(step.key).toString().toStdString();
     EXPECT_EQ(FocusedCell(), step.focused) << QKeySequence(step.key).toString().toStdString();
@@ -396,7 +403,8 @@ TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
     SetUpBoard("........./........./........./........./........./...r.....");
     QTest::keyClick(button, key);
     ASSERT_TRUE(WaitUntilIdle());
-    EXPECT_EQ(LastNews(), "Nieuw spel") << QKeySequence(key).toString().toStdString();
+    const std::vector<std::string> news = News();
+    EXPECT_EQ(news.end()[-2], "Nieuw spel") << QKeySequence(key).toString().toStdString();
     EXPECT_EQ(state_.Board, Board{}) << "no disc was played";
   }
 }

@@ -92,7 +92,7 @@ class OrcaTest(unittest.TestCase):
         self.press("Left")
         self.expect_braille("Speelbord table Rij 6 row header Kolom 4 column header")
         self.expect("Kolom 4 column header leeg")
-        self.expect_told("6 leeg")
+        self.expect_told("Kolom 4, 6 leeg")
         self.press("KP_Enter")
         for position in ("Kolom 4", "Rij 6", "column 4 of 9 row 6 of 6"):
             self.expect(position)
@@ -115,14 +115,14 @@ class OrcaTest(unittest.TestCase):
         # tells it again, and braille shows the status with both last moves.
         self.press("Right")
         self.expect(SPEECH_CUT)
-        self.expect_told("6 leeg")
+        self.expect_told("Kolom 5, 6 leeg")
         self.press("KP_Enter", ["Insert"], times=2)
         status = "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"
         self.expect(status + " statusbar")
         shown = self.expect_braille("Zumeko frame " + status + " statusbar ")
         # Only the latest news is on screen, so only it follows the status.
         latest = shown.split(" statusbar ", 1)[1]
-        self.assertTrue(latest.startswith("6 leeg") and "kolom" not in latest,
+        self.assertTrue(latest.startswith("Kolom 5, 6 leeg") and "kolom" not in latest,
                         "the latest news alone should follow the status: %r" % shown)
 
         # The computer answers 2, 1 and 5; the red disc in 9 makes four.

@@ -91,14 +91,14 @@ class ScreenReaderTest(unittest.TestCase):
                  lambda: self.session.focused_cells() == [(6, 5)])
         self.assertEqual(self.status(), "Jij bent aan zet. Jij 0, Ik 0")
         keys.key("Left")
-        wait_for("the cursor's column told", lambda: "6 leeg" in self.news())
+        wait_for("the cursor's column told", lambda: "Kolom 4, 6 leeg" in self.news())
         # The disc lands in row 6 and the cursor's cell moves up a row: the
         # focus first, then the news, which a later focus move would take
         # off a braille display.
         keys.key("Return")
         wait_for("the computer's answer told", lambda: "Ik, kolom 3, rij 6" in self.news())
         self.assertEqual(self.session.focused_cells(), [(5, 4)])
-        self.assertEqual(self.moments(), ["focus 6,5", "focus 6,4", "6 leeg",
+        self.assertEqual(self.moments(), ["focus 6,5", "Kolom 5, 6 leeg", "focus 6,4", "Kolom 4, 6 leeg",
                                           "focus 5,4", "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 6"])
         header = self.table.queryTable().getColumnHeader(3)
         self.assertEqual((header.getRole(), header.name), (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Kolom 4"))
@@ -145,14 +145,16 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for("the result", lambda: result in self.news())
         self.assertEqual(self.status(), "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. " + result)
         self.session.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Opnieuw"))
-        wait_for("the new game", lambda: "Nieuw spel" in self.news())
+        # After the new game, where the cursor stands.
+        cursor = "Kolom 5, 6 leeg"
+        wait_for("the new game", lambda: cursor in self.news())
         self.assertEqual(self.news(), [
             "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 6",
             "Jij, kolom 7, rij 6", "Ik, kolom 2, rij 6",
             "Jij, kolom 8, rij 6", "Ik, kolom 1, rij 6",
             "Jij, kolom 6, rij 6", "Ik, kolom 5, rij 6",
             "Jij, kolom 9, rij 6", result,
-            "Nieuw spel"])
+            "Nieuw spel", cursor])
         wait_for("the status of the new game", lambda: self.status() == "Jij bent aan zet. Jij 1, Ik 0")
 
         # Each piece of news is a nameless notification in the status bar,
@@ -168,7 +170,7 @@ class ScreenReaderTest(unittest.TestCase):
             (showing_items.add if shown else showing_items.discard)(index)
             self.assertLessEqual(len(showing_items), 1, self.heard)
         self.assertEqual([item.getChildAtIndex(0).name for item in self.session.news_items() if showing(item)],
-                         ["Nieuw spel"])
+                         [cursor])
 
 
 if __name__ == "__main__":
