@@ -130,6 +130,20 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertGreater(place.width, 0, "row %d" % row)
             self.assertLessEqual(place.x + place.width, first.x, "row %d" % row)
 
+    def test_extents_are_true_in_screen_and_window_coordinates(self):
+        # In window coordinates a place is the same size as on the screen,
+        # moved by the window's origin; Qt's own answer grew it by that origin.
+        origin = self.session.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        table = self.table.queryTable()
+        for accessible in (table.getAccessibleAt(0, 0), table.getAccessibleAt(5, 8), self.table,
+                           self.session.marker("rood", 4), self.session.status_bar()):
+            component = accessible.queryComponent()
+            screen = component.getExtents(pyatspi.DESKTOP_COORDS)
+            window = component.getExtents(pyatspi.WINDOW_COORDS)
+            self.assertEqual((window.x, window.y, window.width, window.height),
+                             (screen.x - origin.x, screen.y - origin.y, screen.width, screen.height), accessible.name)
+            self.assertEqual(component.getPosition(pyatspi.WINDOW_COORDS), (window.x, window.y), accessible.name)
+
     def test_the_news_of_a_whole_game(self):
         # The computer answers 3, 2, 1 and 5; the fifth red disc makes four in
         # row 6, columns 6 to 9.
