@@ -1,25 +1,37 @@
 # Installs the build in BUILD_DIR under a scratch root in WORK_DIR, as a
 # package would, and checks what a desktop sees there: exactly the expected
-# files, a desktop entry and AppStream data that the desktops' validators
-# accept, the version in the AppStream release, and each icon at its size.
-# The scratch root is removed afterwards, whatever the outcome.
+# files, in the install folders the build was configured with; a desktop
+# entry and AppStream data that the desktops' validators accept; the version
+# and its notes in the AppStream release; and each icon at its size. The
+# scratch root is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=...
-#         -P InstalledTree.cmake
+#         -D BINDIR=... -D DATADIR=... -D DOCDIR=... -D MANDIR=... -P InstalledTree.cmake
 
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(root ${WORK_DIR}/root)
-set(prefix ${root}/usr)
-set(desktop_entry ${prefix}/share/applications/zumeko.desktop)
-set(metainfo ${prefix}/share/metainfo/nl.zumeko.zumeko.metainfo.xml)
+
+# The install folders as paths under the root: relative ones lie under the
+# prefix, /usr.
+foreach(folder BINDIR DATADIR DOCDIR MANDIR)
+  if(NOT IS_ABSOLUTE "${${folder}}")
+    set(${folder} /usr/${${folder}})
+  endif()
+  string(REGEX REPLACE "^/+" "" ${folder} "${${folder}}")
+endforeach()
+set(desktop_entry ${root}/${DATADIR}/applications/zumeko.desktop)
+set(metainfo ${root}/${DATADIR}/metainfo/nl.zumeko.zumeko.metainfo.xml)
 
 set(expected
-  usr/bin/zumeko
-  usr/share/applications/zumeko.desktop
-  usr/share/doc/zumeko/LiberationSans-LICENCE
-  usr/share/metainfo/nl.zumeko.zumeko.metainfo.xml)
+  ${BINDIR}/zumeko
+  ${DATADIR}/applications/zumeko.desktop
+  ${DATADIR}/metainfo/nl.zumeko.zumeko.metainfo.xml
+  ${DOCDIR}/LiberationSans-LICENCE
+  ${DOCDIR}/changelog.gz
+  ${DOCDIR}/copyright
+  ${MANDIR}/man6/zumeko.6.gz)
 foreach(size IN LISTS icon_sizes)
-  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/zumeko.png)
+  list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/zumeko.png)
 endforeach()
 
 set(failures)
@@ -81,16 +93,20 @@ else()
       Fail("appstreamcli validate-tree --no-net ${root}: status ${status}\n${output}")
     endif()
     file(READ ${metainfo} text)
-    foreach(wanted "<release version=\"${VERSION}\"" "<summary xml:lang=\"nl\">" "<p xml:lang=\"nl\">")
+    foreach(wanted "<summary xml:lang=\"nl\">" "<p xml:lang=\"nl\">")
       string(FIND "${text}" "${wanted}" at)
       if(at EQUAL -1)
         Fail("${metainfo} has no ${wanted}")
       endif()
     endforeach()
+    string(REPLACE "." "[.]" version_pattern "${VERSION}")
+    if(NOT text MATCHES "<release version=\"${version_pattern}\"[^>]*>[ \n]*<description>[ \n]*<ul>[ \n]*<li>[^<]")
+      Fail("${metainfo} has no release ${VERSION} with its notes")
+    endif()
   endif()
 
   foreach(size IN LISTS icon_sizes)
-    set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/zumeko.png)
+    set(icon ${root}/${DATADIR}/icons/hicolor/${size}x${size}/apps/zumeko.png)
     if(EXISTS ${icon})
       PngSize(${icon} actual)
       if(NOT actual STREQUAL "${size}x${size}")

@@ -1,0 +1,50 @@
+# Packs the build in BUILD_DIR into a Debian package in WORK_DIR and checks it
+# as Debian checks its own: lintian, with its pedantic and experimental tags,
+# finds no error and no warning, and hardening-check finds the installed
+# program hardened. WORK_DIR is removed afterwards, whatever the outcome.
+#
+#   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
+#         -P DebianPackage.cmake
+
+set(failures)
+function(Fail message)
+  set(failures ${failures} "${message}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB package ${WORK_DIR}/*.deb)
+if(NOT status EQUAL 0 OR NOT package)
+  Fail("cpack failed:\n${output}")
+else()
+  execute_process(COMMAND ${LINTIAN} -EvIL +pedantic --fail-on error,warning ${package}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    Fail("lintian -EvIL +pedantic: status ${status}\n${output}")
+  endif()
+
+  set(root ${WORK_DIR}/root)
+  if(NOT IS_ABSOLUTE "${BINDIR}")
+    set(BINDIR /usr/${BINDIR})
+  endif()
+  execute_process(COMMAND dpkg-deb --extract ${package} ${root} RESULT_VARIABLE status ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    Fail("dpkg-deb --extract ${package}: ${output}")
+  else()
+    # Control-flow protection is left out: Debian 12's C start files (Scrt1.o,
+    # crti.o, crtn.o) are built without it, so the linker marks no program of
+    # that system as protected, whatever the compiler did for the game's code.
+    execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${root}${BINDIR}/zumeko
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      Fail("hardening-check: status ${status}\n${output}")
+    endif()
+  endif()
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+
+if(failures)
+  list(JOIN failures "\n" report)
+  message(FATAL_ERROR "${report}")
+endif()
