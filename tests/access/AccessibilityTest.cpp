@@ -255,25 +255,33 @@ TEST_F(AccessibilityTest, ABlinkingLineStillReadsAsDiscsAndTheScoresSayWhose) {
 // throughout, then the result.
 TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
   // The computer answers 3, 2, 1 and 5; the fifth red disc makes four.
-  const std::vector<std::pair<int, int>> moves = {{4, 3}, {7, 2}, {8, 1}, {6, 5}, {9, 0}};
-  std::string computers_last;
-  for (const auto& [player, computer] : moves) {
-    Press(Component::Marker(Side::Player, player));
-    const std::string players_move = "Jij, kolom " + std::to_string(player) + ", rij 6";
-    EXPECT_EQ(LastNews(), players_move);
-    if (computer == 0) break;
-    EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
-              players_move + (computers_last.empty() ? "" : ". " + computers_last) + ". Ik ben aan zet. Jij 0, Ik 0");
-    Tick();
-    computers_last = "Ik, kolom " + std::to_string(computer) + ", rij 6";
-    EXPECT_EQ(LastNews(), computers_last);
-    EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
-              computers_last + ". " + players_move + ". Jij bent aan zet. Jij 0, Ik 0");
+  struct Turn {
+    int pressed;  // the red marker pressed, or 0 for the tick that answers
+    const char* told;
+    const char* status;
+  };
+  const Turn turns[] = {
+      {4, "Jij, kolom 4, rij 6", "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik, kolom 3, rij 6", "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {7, "Jij, kolom 7, rij 6", "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik, kolom 2, rij 6", "Ik, kolom 2, rij 6. Jij, kolom 7, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {8, "Jij, kolom 8, rij 6", "Jij, kolom 8, rij 6. Ik, kolom 2, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik, kolom 1, rij 6", "Ik, kolom 1, rij 6. Jij, kolom 8, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {6, "Jij, kolom 6, rij 6", "Jij, kolom 6, rij 6. Ik, kolom 1, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik, kolom 5, rij 6", "Ik, kolom 5, rij 6. Jij, kolom 6, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {9, "Jij, kolom 9, rij 6", "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0",
+       "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0"},
+  };
+  for (const Turn& turn : turns) {
+    if (turn.pressed != 0) {
+      Press(Component::Marker(Side::Player, turn.pressed));
+    } else {
+      Tick();
+    }
+    EXPECT_EQ(LastNews(), turn.told);
+    EXPECT_EQ(Status()->text(QAccessible::Name), turn.status) << turn.told;
   }
-  Tick();
-  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0");
-  EXPECT_EQ(Status()->text(QAccessible::Name).toStdString(),
-            "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0");
 
   // The computer's tries while the four blinks are no news.
   const std::vector<std::string> before = News();
