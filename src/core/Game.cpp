@@ -5,6 +5,14 @@
 #include "opponent/ComputerChoice.h"
 #include "referee/CheckLines.h"
 
+// Each handler's frame comes from its game's pool and goes back to it through
+// the pool's own Free, which finds the pool from the frame. GCC, unoptimised,
+// takes the promise's operator new with the game as an argument and its
+// operator delete without it for a mismatched pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace zumeko {
 
 void Game::FormCreate() {
