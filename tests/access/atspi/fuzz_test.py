@@ -10,7 +10,6 @@ under the session bus of dbus-run-session.
 """
 
 import collections
-import os
 import random
 import subprocess
 import sys
