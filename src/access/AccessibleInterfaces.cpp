@@ -92,10 +92,8 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
   auto* window = dynamic_cast<ReadableWindow*>(object->parent());
   if (window == nullptr) return nullptr;
   const std::optional<Component> component = window->ComponentOf(object);
-  if (!component || !ReadingOf(component->kind()).listed) {
-    return object->isWidgetType() ? new AccessibleUnlisted(object) : nullptr;
-  }
-  const Reading reading = ReadingOf(component->kind());
+  const Reading reading = component ? ReadingOf(component->kind()) : Reading{false, nullptr};
+  if (!reading.listed) return object->isWidgetType() ? new AccessibleUnlisted(object) : nullptr;
   return reading.make == nullptr ? nullptr : reading.make(object, *component, *window);
 }
 

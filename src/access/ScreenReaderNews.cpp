@@ -1,7 +1,6 @@
 #include "access/ScreenReaderNews.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <QWidget>
 
 #include "access/AccessibleBoard.h"
@@ -57,7 +56,6 @@ ScreenReaderNews::ScreenReaderNews(ReadableWindow& window, QWidget& form)
     items_[index] = new NewsItem(this);
     items_[index]->setObjectName(QStringLiteral("News%1").arg(index + 1));
   }
-  window_.WidgetOf(Component::BoardPicture())->installEventFilter(this);
   window_.Listen(*this);
 }
 
@@ -91,13 +89,6 @@ void ScreenReaderNews::FocusCursorCell() {
   QAccessibleEvent focus(board, QAccessible::Focus);
   focus.setChild(focused_child_);
   QAccessible::updateAccessibility(&focus);
-}
-
-bool ScreenReaderNews::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    QMetaObject::invokeMethod(this, &ScreenReaderNews::TellCursor, Qt::QueuedConnection);
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void ScreenReaderNews::TellCursor() {
@@ -161,6 +152,10 @@ void ScreenReaderNews::PressHandled(Component target, std::optional<Refusal> ref
 }
 
 void ScreenReaderNews::CursorMoved(int /*column*/) { TellCursor(); }
+
+void ScreenReaderNews::BoardFocused() {
+  QMetaObject::invokeMethod(this, &ScreenReaderNews::TellCursor, Qt::QueuedConnection);
+}
 
 void ScreenReaderNews::HelpAsked() { Tell(kHelpText); }
 

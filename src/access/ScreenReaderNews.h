@@ -84,6 +84,9 @@ class ScreenReaderNews final : public QObject, public FormListener {
   void HandlerEnded() override;
   void PressHandled(Component target, std::optional<Refusal> refusal) override;
   void CursorMoved(int column) override;
+  // Told after Qt has told of the board itself, so that readers come to rest
+  // on the cursor's cell.
+  void BoardFocused() override;
   void HelpAsked() override;
 
   QWidget& Form() const { return form_; }
@@ -95,11 +98,6 @@ class ScreenReaderNews final : public QObject, public FormListener {
   // What the window lists as its own child for a reader, after its
   // components: the status.
   QObjectList Listed() const { return {status_}; }
-
- protected:
-  // The board's getting the keyboard is told after Qt has told of the board
-  // itself, so that readers come to rest on the cursor's cell.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Tell(const QString& text);

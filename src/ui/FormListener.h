@@ -9,7 +9,8 @@ namespace zumeko {
 
 // What the window tells whoever listens to it (a screen reader's bridge): a
 // handler has ended, a press has had its turn, the keyboard's cursor has
-// moved, the user asked for help. A window nobody listens to tells nobody.
+// moved, the board has got the keyboard, the user asked for help. A window
+// nobody listens to tells nobody.
 class FormListener {
  public:
   // The running handler has ended; what it changed is on the screen.
@@ -19,6 +20,9 @@ class FormListener {
   virtual void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) {}
   // The column cursor stands over `column` now.
   virtual void CursorMoved(int /*column*/) {}
+  // The board has the keyboard: at the start, when the window becomes
+  // active again, or when Tab brings it back.
+  virtual void BoardFocused() {}
   // F1: which keys do what.
   virtual void HelpAsked() {}
 

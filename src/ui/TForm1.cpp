@@ -183,6 +183,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     cursor_->BoardFocused(event->type() == QEvent::FocusIn, static_cast<QFocusEvent*>(event)->reason());
   }
+  if (event->type() == QEvent::FocusIn) game_screen_.Listener().BoardFocused();
   return QWidget::eventFilter(watched, event);
 }
 

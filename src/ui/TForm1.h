@@ -48,7 +48,8 @@ class TForm1 final : public QWidget, public ReadableWindow {
   void showEvent(QShowEvent* event) override;
   // Closing abandons a move where it stands: nothing of the game runs after.
   void closeEvent(QCloseEvent* event) override;
-  // Where the keyboard goes, the cursor's frame follows.
+  // Where the keyboard goes, the cursor's frame follows; the listener hears
+  // when the board gets it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -56,6 +56,8 @@ class HistoryRecorder final : public QObject, public FormListener {
     bridge_.PressHandled(target, refusal);
   }
   void CursorMoved(int column) override { bridge_.CursorMoved(column); }
+  void BoardFocused() override { bridge_.BoardFocused(); }
+  void HelpAsked() override { bridge_.HelpAsked(); }
 
   std::vector<std::string> history;
   std::optional<qint64> tick_after_new_game;  // ms
