@@ -6,10 +6,7 @@
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
 #         -P DebianPackage.cmake
 
-set(failures)
-function(Fail message)
-  set(failures ${failures} "${message}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Failures.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
@@ -44,7 +41,4 @@ else()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-if(failures)
-  list(JOIN failures "\n" report)
-  message(FATAL_ERROR "${report}")
-endif()
+ReportFailures()

@@ -34,10 +34,7 @@ foreach(size IN LISTS icon_sizes)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/zumeko.png)
 endforeach()
 
-set(failures)
-function(Fail message)
-  set(failures ${failures} "${message}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Failures.cmake)
 
 # The width and height from a PNG's header chunk, or nothing if it is not one.
 function(PngSize file out)
@@ -117,7 +114,4 @@ else()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-if(failures)
-  list(JOIN failures "\n" report)
-  message(FATAL_ERROR "${report}")
-endif()
+ReportFailures()
