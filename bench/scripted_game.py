@@ -27,10 +27,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "access", "atspi"))
 from gi.repository import Gio, GLib  # noqa: E402
-from Xlib import display as xdisplay  # noqa: E402
 from game_session import descendants, pump, wait_for  # noqa: E402
-from orca_desktop import OrcaDesktop, stop  # noqa: E402
-from x_input import XInput  # noqa: E402
+from orca_desktop import Desktop, OrcaDesktop  # noqa: E402
 import pyatspi  # noqa: E402
 
 # The player's columns, by keys "1" to "9". The computer answers each but
@@ -103,39 +101,6 @@ def event_name(interface, member, detail):
     return ":".join(part for part in (interface[len(EVENT_INTERFACE):].lower(), words, detail) if part)
 
 
-class Desktop:
-    """Xvfb and metacity, as the Orca test has them, without Orca: the same
-    desktop in every set-up, so that only the listener differs."""
-
-    def __init__(self, case, folder, xvfb):
-        self.case = case
-        self.folder = folder
-        read_end, write_end = os.pipe()
-        self.start("xvfb", [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            case.fail("Xvfb did not start")
-        self.display = ":" + number
-        self.environment = dict(os.environ, DISPLAY=self.display)
-        self.start("metacity", ["metacity", "--replace"], env=self.environment)
-        # A window mapped before metacity manages the screen is taken over
-        # without the keyboard.
-        screen = xdisplay.Display(self.display)
-        case.addCleanup(screen.close)
-        supporting_window_manager = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        wait_for("metacity", lambda: screen.screen().root.get_full_property(supporting_window_manager, 0))
-
-    def start(self, name, command, **options):
-        with open(os.path.join(self.folder, name + ".out"), "wb") as output:
-            process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
-                                       **options)
-        self.case.addCleanup(stop, process)
-        return process
-
-
 class Monitor:
     """A monitor of the accessibility bus: every signal the game sends and
     every call it is sent, with the moment it passed."""
@@ -182,8 +147,7 @@ class ScriptedGame:
         else:
             self.desktop = Desktop(case, folder, xvfb)
         self.game = self.desktop.start("game", [game], env=dict(self.desktop.environment, **ACCESSIBILITY_ON))
-        self.keys = XInput(self.desktop.display)
-        case.addCleanup(self.keys.close)
+        self.keys = self.desktop.keys
 
         address = accessibility_bus_address()
         self.bus = connect(address)

@@ -5,6 +5,9 @@ says and what it shows on a braille display are kept as it goes, with the
 keys given, and a test waits for each line it expects, in order, each with a
 deadline.
 
+The desktop alone, without Orca, is Desktop; the benchmark of what being read
+costs the game plays on it when Orca is not the reader.
+
 Every process is stopped by a cleanup of the test registered as soon as it
 has started, so a set-up that fails half-way leaves nothing running; none
 writes to the test's own output, which ctest reads until its last writer has
@@ -123,20 +126,15 @@ class BrailleLog:
                 self.said.add(float(shown.group(1)), shown.group(2))
 
 
-class OrcaDesktop:
+class Desktop:
+    """A private Xvfb with metacity managing it, in `folder`, and a user's
+    keys on it. Programs started on it are stopped by cleanups of `test`, in
+    the reverse order of starting."""
+
     def __init__(self, test, folder, xvfb):
-        """Starts Xvfb, metacity and Orca in `folder`, and waits for Orca to
-        say it is on. Each is stopped by a cleanup of `test`."""
         self.test = test
         self.folder = folder
         self.started = []  # the names of the processes, in order
-        self.speech_server = SpeechServer(os.path.join(folder, "speech"))
-        test.addCleanup(self.speech_server.close)
-        self.transcript = []  # (time.time(), "KEY", "SPEECH" or "BRAILLE", what) as each came
-        self.speech = Said(self.transcript, "SPEECH")
-        self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
-        self.orca = None
-
         read_end, write_end = os.pipe()
         self.start("xvfb", [xvfb, "-displayfd", str(write_end),
                             "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end])
@@ -146,10 +144,46 @@ class OrcaDesktop:
         if not number:
             test.fail("Xvfb did not start:\n" + tail(self.output_of("xvfb"), 20))
         self.display = ":" + number
-        self.environment = dict(os.environ, DISPLAY=self.display, SPEECHD_ADDRESS=self.speech_server.address)
+        self.environment = dict(os.environ, DISPLAY=self.display)
         self.start("metacity", ["metacity", "--replace"], env=self.environment)
         self.keys = XInput(self.display)
         test.addCleanup(self.keys.close)
+        # A window mapped before metacity manages the screen is taken over
+        # without the keyboard.
+        screen = self.keys.display
+        supporting_window_manager = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.monotonic() + PATIENCE
+        while not screen.screen().root.get_full_property(supporting_window_manager, 0):
+            if time.monotonic() > deadline:
+                test.fail("metacity did not start:\n" + tail(self.output_of("metacity"), 20))
+            time.sleep(0.01)
+
+    def output_of(self, name):
+        return os.path.join(self.folder, name + ".out")
+
+    def start(self, name, command, **options):
+        """Starts a process whose output goes to a file of its own, and
+        has it stopped when the test ends, in the reverse order of starting."""
+        self.started.append(name)
+        with open(self.output_of(name), "wb") as output:
+            process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
+                                       stderr=subprocess.STDOUT, **options)
+        self.test.addCleanup(stop, process)
+        return process
+
+
+class OrcaDesktop(Desktop):
+    def __init__(self, test, folder, xvfb):
+        """Starts Xvfb, metacity and Orca in `folder`, and waits for Orca to
+        say it is on. Each is stopped by a cleanup of `test`."""
+        self.orca = None
+        super().__init__(test, folder, xvfb)
+        self.speech_server = SpeechServer(os.path.join(folder, "speech"))
+        test.addCleanup(self.speech_server.close)
+        self.environment["SPEECHD_ADDRESS"] = self.speech_server.address
+        self.transcript = []  # (time.time(), "KEY", "SPEECH" or "BRAILLE", what) as each came
+        self.speech = Said(self.transcript, "SPEECH")
+        self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
         self.orca_log = os.path.join(folder, "orca-debug.log")
         self.orca = self.start("orca", ["orca", "--user-prefs=" + self.orca_settings(),
                                         "--debug-file=" + self.orca_log], env=self.orca_environment())
@@ -178,19 +212,6 @@ class OrcaDesktop:
             os.chmod(pgrep, 0o755)
             environment["PATH"] = stand_ins + os.pathsep + environment.get("PATH", os.defpath)
         return environment
-
-    def output_of(self, name):
-        return os.path.join(self.folder, name + ".out")
-
-    def start(self, name, command, **options):
-        """Starts a process whose output goes to a file of its own, and
-        has it stopped when the test ends, in the reverse order of starting."""
-        self.started.append(name)
-        with open(self.output_of(name), "wb") as output:
-            process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
-                                       stderr=subprocess.STDOUT, **options)
-        self.test.addCleanup(stop, process)
-        return process
 
     def press(self, key, modifiers=(), times=1):
         """Presses a key as a user does, `times` times in a row as Orca's
