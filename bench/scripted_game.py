@@ -20,14 +20,14 @@ Prints one line of JSON; bench/atspi_signals.py runs it and sums it up.
 import collections
 import json
 import os
-import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "access", "atspi"))
 from gi.repository import Gio, GLib  # noqa: E402
-from game_session import descendants, pump, wait_for  # noqa: E402
+from game_session import (BUS_DAEMON, accessibility_bus_address, call, connect, descendants,  # noqa: E402
+                          name_of_process, process_of, pump, wait_for)
 from orca_desktop import Desktop, OrcaDesktop  # noqa: E402
 import pyatspi  # noqa: E402
 
@@ -61,7 +61,6 @@ CHECK_GAP = 0.5
 
 SET_UPS = ("quiet", "listener", "orca")
 ACCESSIBILITY_ON = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-DBUS = ("org.freedesktop.DBus", "/org/freedesktop/DBus")
 EVENT_INTERFACE = "org.a11y.atspi.Event."
 # Roles whose objects' names say which object it is ("Kolom 4", "Opnieuw").
 # The names of cells, news and the status say what they show, read after the
@@ -76,22 +75,6 @@ def cpu_seconds(pid):
     with open("/proc/%d/stat" % pid) as file:
         fields = file.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def call(bus, destination, path, interface, method, arguments=None, reply="(v)"):
-    return bus.call_sync(destination, path, interface, method, arguments, GLib.VariantType(reply),
-                         Gio.DBusCallFlags.NONE, 2000, None).unpack()
-
-
-def connect(address):
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-        None, None)
-
-
-def accessibility_bus_address():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", reply="(s)")[0]
 
 
 def event_name(interface, member, detail):
@@ -111,7 +94,7 @@ class Monitor:
         self.connection = connect(address)
         self.connection.add_filter(self.take)
         rules = ["type='signal',sender='%s'" % game_name, "type='method_call',destination='%s'" % game_name]
-        call(self.connection, DBUS[0], DBUS[1], "org.freedesktop.DBus.Monitoring", "BecomeMonitor",
+        call(self.connection, *BUS_DAEMON[:2], "org.freedesktop.DBus.Monitoring", "BecomeMonitor",
              GLib.Variant("(asu)", (rules, 0)), reply="()")
 
     def take(self, connection, message, incoming):
@@ -151,7 +134,7 @@ class ScriptedGame:
 
         address = accessibility_bus_address()
         self.bus = connect(address)
-        self.game_name = wait_for("the game on the accessibility bus", self.find_game_name)
+        self.game_name = wait_for("the game on the accessibility bus", lambda: name_of_process(self.bus, self.game.pid))
         self.monitor = Monitor(address, self.game_name)
         self.events = []  # the moments this script's listener was handed an event
         if set_up == "listener":
@@ -162,17 +145,6 @@ class ScriptedGame:
             self.desktop.expect("table with 6 rows 9 columns")
         pump(SETTLE)
         self.steps = []  # (name, moves, start, end)
-
-    def find_game_name(self):
-        names = call(self.bus, DBUS[0], DBUS[1], DBUS[0], "ListNames", reply="(as)")[0]
-        return next((name for name in names if name.startswith(":") and self.pid_of(name) == self.game.pid), None)
-
-    def pid_of(self, name):
-        try:
-            return call(self.bus, DBUS[0], DBUS[1], DBUS[0], "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
-                        reply="(u)")[0]
-        except GLib.Error:
-            return None  # gone meanwhile
 
     def window_has_focus(self):
         focus = self.keys.display.get_input_focus().focus
@@ -236,7 +208,7 @@ class ScriptedGame:
         return "%s '%s'" % (role, "".join("N" if letter.isdigit() else letter for letter in name))
 
     def caller(self, name):
-        pid = self.pid_of(name)
+        pid = process_of(self.bus, name)
         if pid is None:
             return "(gone)"
         with open("/proc/%d/comm" % pid) as file:

@@ -19,7 +19,7 @@ import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
-from game_session import GameSession
+from game_session import GameSession, accessibility_bus_address, connect, name_of_process
 from x_input import XInput
 
 GAME = XVFB = None
@@ -79,17 +79,10 @@ class AccessibilityBus:
     given, and the game's name there."""
 
     def __init__(self, game_pid):
-        session = Gio.bus_get_sync(Gio.BusType.SESSION)
-        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                    None, None, 0, 1000).unpack()[0]
-        self.connection = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-        self.name = next(name for name in self.bus("ListNames")[0]
-                         if name.startswith(":") and self.bus("GetConnectionUnixProcessID", "(s)", name)[0] == game_pid)
-
-    def bus(self, member, signature=None, *values):
-        return self.connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", member,
-                                         GLib.Variant(signature, values) if signature else None, None, 0, 1000).unpack()
+        self.connection = connect(accessibility_bus_address())
+        self.name = name_of_process(self.connection, game_pid)
+        if self.name is None:
+            raise AssertionError("the game (process %d) is not on the accessibility bus" % game_pid)
 
     def send(self, call, wait=ANSWER_WAIT):
         try:

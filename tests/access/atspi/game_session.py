@@ -9,7 +9,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 PATIENCE = 10.0  # seconds: a move, a tick and the computer's move, with room to spare
@@ -35,6 +35,44 @@ def wait_for(what, condition, patience=PATIENCE):
         if result:
             return result
     raise AssertionError("waited %.0f s in vain for %s" % (patience, what))
+
+
+def call(bus, destination, path, interface, method, arguments=None, reply="(v)"):
+    """A method call on a Gio connection, and its answer's values."""
+    return bus.call_sync(destination, path, interface, method, arguments, GLib.VariantType(reply),
+                         Gio.DBusCallFlags.NONE, 2000, None).unpack()
+
+
+def accessibility_bus_address():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", reply="(s)")[0]
+
+
+def connect(address):
+    """A connection of one's own to the bus at `address`, as a client makes
+    it, past AT-SPI's libraries."""
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+
+
+BUS_DAEMON = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+
+
+def process_of(bus, name):
+    """The process that has the unique name `name` on the bus, or None once
+    it has gone."""
+    try:
+        return call(bus, *BUS_DAEMON, "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), reply="(u)")[0]
+    except GLib.Error:
+        return None
+
+
+def name_of_process(bus, pid):
+    """The unique name the process `pid` has on the bus, or None while it has
+    none."""
+    names = call(bus, *BUS_DAEMON, "ListNames", reply="(as)")[0]
+    return next((name for name in names if name.startswith(":") and process_of(bus, name) == pid), None)
 
 
 def descendants(accessible):
