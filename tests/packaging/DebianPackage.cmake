@@ -4,6 +4,7 @@
 # program hardened. WORK_DIR is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
+#         -D PROCESSOR=...
 #         -P DebianPackage.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/Failures.cmake)
@@ -29,10 +30,18 @@ else()
   if(NOT status EQUAL 0)
     Fail("dpkg-deb --extract ${package}: ${output}")
   else()
-    # Control-flow protection is left out: Debian 12's C start files (Scrt1.o,
-    # crti.o, crtn.o) are built without it, so the linker marks no program of
-    # that system as protected, whatever the compiler did for the game's code.
-    execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${root}${BINDIR}/zumeko
+    # hardening-check asks for each architecture's control-flow protection
+    # that it knows of: x86's (IBT and shadow stack) and, Debian 13's on,
+    # AArch64's (BTI and PAC); the program is asked only for its own. Not even
+    # for x86's, though: Debian 12's and 13's C start files (Scrt1.o, crti.o)
+    # are built without it, so the linker marks no program of those systems as
+    # protected, whatever the compiler did for the game's code.
+    set(skipped --nocfprotection)
+    execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE help ERROR_VARIABLE help)
+    if(NOT PROCESSOR MATCHES "^(aarch64|arm64)$" AND help MATCHES "--nobranchprotection")
+      list(APPEND skipped --nobranchprotection)
+    endif()
+    execute_process(COMMAND ${HARDENING_CHECK} ${skipped} ${root}${BINDIR}/zumeko
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
       Fail("hardening-check: status ${status}\n${output}")
