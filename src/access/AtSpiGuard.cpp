@@ -33,10 +33,7 @@ class GuardInstaller final : public QObject, public QAccessible::ActivationObser
 
  private:
   // The bridge says it is active before it registers its object.
-  void InstallSoon() {
-    QMetaObject::invokeMethod(
-        this, [this] { Install(); }, Qt::QueuedConnection);
-  }
+  void InstallSoon() { QMetaObject::invokeMethod(this, &GuardInstaller::Install, Qt::QueuedConnection); }
 
   void Install() {
     QDBusConnection bus(kConnectionName);

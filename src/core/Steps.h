@@ -62,6 +62,12 @@ class [[nodiscard]] Steps {
   Handle handle_;
 };
 
+// What a handler is a member of: the owner of the frame pool it runs in.
+template <typename Owner>
+concept FrameOwner = requires(Owner& owner) {
+  { owner.Frames() } -> std::same_as<FramePool&>;
+};
+
 struct Steps::promise_type {
   // Hands control back to the part that awaited this one, or to whoever
   // runs the handler once the outermost part has ended.
@@ -82,10 +88,7 @@ struct Steps::promise_type {
 
   // A handler is a member of the game, whose frame pool it takes its frame
   // from; a coroutine of any other kind does not compile.
-  template <typename Owner, typename... Parameters>
-  requires requires(Owner& owner) {
-    { owner.Frames() } -> std::same_as<FramePool&>;
-  }
+  template <FrameOwner Owner, typename... Parameters>
   static void* operator new(std::size_t size, Owner& owner, Parameters&... /*parameters*/) {
     return owner.Frames().Allocate(size);
   }
