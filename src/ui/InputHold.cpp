@@ -29,24 +29,23 @@ bool IsHeld(QEvent::Type type) {
 
 InputHold::Held InputHold::Held::Of(std::uint32_t ticket, const QEvent& event) {
   if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
-    return {ticket, std::unique_ptr<QEvent>(event.clone()), std::nullopt};
+    return {ticket, Key(event.clone())};
   }
   const auto& mouse = static_cast<const QMouseEvent&>(event);
   const bool second_press =
       mouse.type() == QEvent::MouseButtonPress && mouse.flags() & Qt::MouseEventCreatedDoubleClick;
-  return {ticket, nullptr,
-          Mouse{mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(), mouse.button(),
-                mouse.buttons(), mouse.modifiers(), mouse.timestamp(), mouse.pointingDevice(), !second_press}};
+  return {ticket, Mouse{mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(), mouse.button(),
+                        mouse.buttons(), mouse.modifiers(), mouse.timestamp(), mouse.pointingDevice(), !second_press}};
 }
 
 std::unique_ptr<QEvent> InputHold::Held::Remake() const {
-  if (key) return std::unique_ptr<QEvent>(key->clone());
-  if (!mouse->passed_on) return nullptr;
-  auto event =
-      std::make_unique<QMouseEvent>(mouse->type, mouse->position, mouse->scene_position, mouse->global_position,
-                                    mouse->button, mouse->buttons, mouse->modifiers, mouse->device);
-  event->setTimestamp(mouse->timestamp);
-  return event;
+  if (const auto* key = std::get_if<Key>(&event)) return Key((*key)->clone());
+  const auto& mouse = std::get<Mouse>(event);
+  if (!mouse.passed_on) return nullptr;
+  auto remade = std::make_unique<QMouseEvent>(mouse.type, mouse.position, mouse.scene_position, mouse.global_position,
+                                              mouse.button, mouse.buttons, mouse.modifiers, mouse.device);
+  remade->setTimestamp(mouse.timestamp);
+  return remade;
 }
 
 void InputHold::Watch(QWindow& window) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
+#include <variant>
 
 namespace zumeko {
 
@@ -42,8 +42,6 @@ class InputHold final : public QObject {
   // their point with the pointer's live state, which the next input moves, so
   // a copy would reach the window where the pointer is by its turn.
   struct Held {
-    std::uint32_t ticket;
-    std::unique_ptr<QEvent> key;
     struct Mouse {
       QEvent::Type type;
       QPointF position;
@@ -58,7 +56,10 @@ class InputHold final : public QObject {
       // widget, only the double-click that follows it.
       bool passed_on;
     };
-    std::optional<Mouse> mouse;
+    using Key = std::unique_ptr<QEvent>;
+
+    std::uint32_t ticket;
+    std::variant<Key, Mouse> event;
 
     static Held Of(std::uint32_t ticket, const QEvent& event);
     // The event for the window, in its turn; none for what Qt passes on to

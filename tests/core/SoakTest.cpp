@@ -34,19 +34,19 @@ struct TimedInput {
     std::string what;
     switch (input.kind) {
       case UserInput::Kind::Click:
-        what = "click " + std::string(input.component->ObjectName());
+        what = "click " + std::string(input.Spot().ObjectName());
         break;
       case UserInput::Kind::DoubleClick:
-        what = "double-click " + std::string(input.component->ObjectName());
+        what = "double-click " + std::string(input.Spot().ObjectName());
         break;
       case UserInput::Kind::Key:
-        what = "key " + std::to_string(input.column);
+        what = "key " + std::to_string(input.Column());
         break;
       case UserInput::Kind::NewGameKey:
         what = "Ctrl+N";
         break;
       case UserInput::Kind::ReaderPress:
-        what = "reader presses " + std::string(input.component->ObjectName());
+        what = "reader presses " + std::string(input.Spot().ObjectName());
         break;
     }
     return std::to_string(at.count()) + " ms: " + what;

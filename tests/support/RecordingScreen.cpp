@@ -17,6 +17,12 @@ void Require(bool holds, const char* promise) {
   std::abort();
 }
 
+// The moment an alarm the game promised to set is due.
+Moment RequireDue(const std::optional<Moment>& due, const char* promise) {
+  Require(due.has_value(), promise);
+  return due.value_or(Moment{});
+}
+
 }  // namespace
 
 RecordingScreen::RecordingScreen() {
@@ -85,7 +91,7 @@ void RecordingScreen::Deliver(std::uint32_t ticket) {
 void RecordingScreen::Resolve(UserInput input) {
   switch (input.kind) {
     case UserInput::Kind::Click: {
-      const Rect spot = PlacementOf(*input.component).rect;
+      const Rect spot = PlacementOf(input.Spot()).rect;
       const std::optional<Component> reached =
           ComponentAt(spot.left + spot.width / 2, spot.top + spot.height / 2,
                       [this](Component component) { return IsVisible(component); });
@@ -95,7 +101,7 @@ void RecordingScreen::Resolve(UserInput input) {
       return;
     }
     case UserInput::Kind::Key:
-      events_->Arrive(Input::Press(KeyTarget(*this, input.column)));
+      events_->Arrive(Input::Press(KeyTarget(*this, input.Column())));
       return;
     case UserInput::Kind::NewGameKey:
       events_->Arrive(Input::Press(Component::NewGameButton()));
@@ -103,32 +109,28 @@ void RecordingScreen::Resolve(UserInput input) {
     case UserInput::Kind::DoubleClick:
       return;
     case UserInput::Kind::ReaderPress:
-      events_->Arrive(Input::Press(*input.component));
+      events_->Arrive(Input::Press(input.Spot()));
       return;
   }
 }
 
 void RecordingScreen::FinishHandler() {
   while (events_->HandlerRunning()) {
-    const std::optional<Moment> due = std::exchange(alarms_[Slot(Alarm::Step)], std::nullopt);
-    Require(due.has_value(), "a running handler waits for its next step");
-    AdvanceTo(*due);
+    AdvanceTo(RequireDue(std::exchange(alarms_[Slot(Alarm::Step)], std::nullopt),
+                         "a running handler waits for its next step"));
     events_->StepDue();
   }
 }
 
 void RecordingScreen::RunNextTick() {
   FinishHandler();
-  const std::optional<Moment> due = std::exchange(alarms_[Slot(Alarm::Tick)], std::nullopt);
-  Require(due.has_value(), "the game timer runs");
-  AdvanceTo(*due);
+  AdvanceTo(RequireDue(std::exchange(alarms_[Slot(Alarm::Tick)], std::nullopt), "the game timer runs"));
   events_->TickDue();
   FinishHandler();
 }
 
 void RecordingScreen::Schedule(Moment at, UserInput input) {
-  const auto later = std::upper_bound(scheduled_.begin(), scheduled_.end(), at,
-                                      [](Moment moment, const auto& entry) { return moment < entry.first; });
+  const auto later = std::ranges::upper_bound(scheduled_, at, {}, [](const auto& entry) { return entry.first; });
   scheduled_.insert(later, {at, input});
 }
 

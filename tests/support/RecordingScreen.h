@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/EventQueue.h"
@@ -19,22 +20,26 @@ namespace zumeko::testing {
 // What a user does, as the window system reports it, or a screen reader.
 struct UserInput {
   enum class Kind : std::uint8_t {
-    Click,        // a press and release in the middle of `component`, reaching what is shown there in its turn
+    Click,        // a press and release in the middle of its spot, reaching what is shown there in its turn
     DoubleClick,  // the second click of a double-click there, which clicks nothing
-    Key,          // digit `column`, which acts on the marker shown over its column
+    Key,          // the digit of a column, which acts on the marker shown over it
     NewGameKey,   // Ctrl+N
-    ReaderPress,  // a screen reader's press of `component`, which the window system does not hold
+    ReaderPress,  // a screen reader's press of a component, which the window system does not hold
   };
 
-  static UserInput Click(Component spot) { return {Kind::Click, spot, 0}; }
-  static UserInput DoubleClick(Component spot) { return {Kind::DoubleClick, spot, 0}; }
-  static UserInput Key(int column) { return {Kind::Key, std::nullopt, column}; }
-  static UserInput NewGameKey() { return {Kind::NewGameKey, std::nullopt, 0}; }
-  static UserInput ReaderPress(Component target) { return {Kind::ReaderPress, target, 0}; }
+  static UserInput Click(Component spot) { return {Kind::Click, spot}; }
+  static UserInput DoubleClick(Component spot) { return {Kind::DoubleClick, spot}; }
+  static UserInput Key(int column) { return {Kind::Key, column}; }
+  static UserInput NewGameKey() { return {Kind::NewGameKey, std::monostate{}}; }
+  static UserInput ReaderPress(Component target) { return {Kind::ReaderPress, target}; }
+
+  // Where a click lands, or what a reader presses.
+  Component Spot() const { return std::get<Component>(what); }
+  // The digit of a key.
+  int Column() const { return std::get<int>(what); }
 
   Kind kind;
-  std::optional<Component> component;  // where a click lands, or what a reader presses
-  int column;                          // of a key
+  std::variant<std::monostate, Component, int> what;
 };
 
 // The window on a virtual clock, with its event loop: waits only move the

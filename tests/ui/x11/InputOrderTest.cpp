@@ -32,16 +32,16 @@ class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithPar
     switch (input.kind) {
       case UserInput::Kind::Click:
       case UserInput::Kind::DoubleClick:
-        script.Click(timed.at, OnScreen(*input.component));
+        script.Click(timed.at, OnScreen(input.Spot()));
         return;
       case UserInput::Kind::Key:
-        script.Key(timed.at, XK_0 + static_cast<unsigned long>(input.column));
+        script.Key(timed.at, XK_0 + static_cast<unsigned long>(input.Column()));
         return;
       case UserInput::Kind::NewGameKey:
         script.Key(timed.at, XK_n, {XK_Control_L});
         return;
       case UserInput::Kind::ReaderPress:
-        ReaderPress(timed.at, *input.component);
+        ReaderPress(timed.at, input.Spot());
         return;
     }
   }
