@@ -103,8 +103,8 @@ int main(int argc, char* argv[]) {
   std::printf("row  due at  median    max  over %.0f ms\n", kTolerableMs);
   for (std::size_t row = 0; row < late_ms.size(); ++row) {
     std::vector<double>& late = late_ms[row];
-    std::sort(late.begin(), late.end());
-    const auto over = std::count_if(late.begin(), late.end(), [](double ms) { return ms > kTolerableMs; });
+    std::ranges::sort(late);
+    const auto over = std::ranges::count_if(late, [](double ms) { return ms > kTolerableMs; });
     std::printf("%3zu  %6d  %6.2f  %5.2f  %ld\n", row + 1, kScheduleMs[row], late[late.size() / 2], late.back(),
                 static_cast<long>(over));
   }

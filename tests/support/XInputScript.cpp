@@ -41,7 +41,7 @@ XInputScript& XInputScript::HoldKey(std::chrono::milliseconds at, unsigned long 
 }
 
 void XInputScript::Start() {
-  std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+  std::ranges::stable_sort(steps_, {}, &Step::at);
   thread_ = std::thread(&XInputScript::Play, this);
 }
 

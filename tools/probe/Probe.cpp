@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kProgram = "zumeko-probe";
 
 bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char character) { return character == ' ' || character == '\t'; });
+  return std::ranges::all_of(text, [](char character) { return character == ' ' || character == '\t'; });
 }
 
 // One line of the report; each field of a position's report is one call.
