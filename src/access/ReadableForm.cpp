@@ -4,14 +4,10 @@
 
 #include "access/AccessibleForm.h"
 #include "access/AccessibleInterfaces.h"
-#include "access/AtSpiGuard.h"
 
 namespace zumeko {
 
-ReadableForm::InterfacesInstalled::InterfacesInstalled() {
-  InstallAccessibleInterfaces();
-  GuardAccessibilityBus();
-}
+ReadableForm::InterfacesInstalled::InterfacesInstalled() { InstallAccessibleInterfaces(); }
 
 ReadableForm::ReadableForm(GameState& state) : form_(state), news_(form_, form_) {
   // The window's interface was made while the window was being built, by the

@@ -10,9 +10,8 @@ namespace zumeko {
 // the tests and the benchmarks make the window, so that none of them runs
 // without the bridge. The bridge's interfaces are installed before the
 // window's first widget is made, since Qt keeps the interface it makes for a
-// widget as soon as a text is set on it, and the guard on the accessibility
-// bus with them; then the news listens to the window. Made once the
-// application exists.
+// widget as soon as a text is set on it; then the news listens to the window.
+// Made once the application exists.
 class ReadableForm {
  public:
   explicit ReadableForm(GameState& state);

@@ -10,6 +10,7 @@
 
 #include "access/ReadableForm.h"
 #include "app/CommandLine.h"
+#include "atspi_guard/AtSpiGuard.h"
 #include "model/GameState.h"
 
 namespace {
@@ -75,6 +76,8 @@ int main(int argc, char* argv[]) {
   }
   start_up_messages.clear();
 
+  // Before any reader can call: Qt's AT-SPI bridge crashes on some calls.
+  zumeko::InstallAtSpiGuard();
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
   zumeko::ReadableForm readable(state);

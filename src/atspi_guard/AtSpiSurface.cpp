@@ -1,4 +1,4 @@
-#include "access/AtSpiSurface.h"
+#include "atspi_guard/AtSpiSurface.h"
 
 #include <QXmlStreamReader>
 

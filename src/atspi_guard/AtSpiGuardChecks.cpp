@@ -1,4 +1,4 @@
-#include "access/AtSpiCallCheck.h"
+#include "atspi_guard/AtSpiGuardChecks.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -181,7 +181,7 @@ const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& inter
 
 }  // namespace
 
-std::optional<QDBusError> RefuseAtSpiCall(const AtSpiCall& call, const AtSpiSurface& surface,
+std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSurface& surface,
                                           QAccessibleInterface& object) {
   const QString& interface = call.interface;
   const QString& member = call.member;

@@ -1,4 +1,4 @@
-#include "access/GuardedAtSpiObject.h"
+#include "atspi_guard/AtSpiGuardObject.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -6,8 +6,8 @@
 #include <QDBusMessage>
 #include <QLoggingCategory>
 
-#include "access/AtSpiCallCheck.h"
-#include "access/AtSpiWindowCoordinates.h"
+#include "atspi_guard/AtSpiGuardChecks.h"
+#include "atspi_guard/AtSpiWindowCoordinates.h"
 
 namespace zumeko {
 namespace {
@@ -46,16 +46,16 @@ constexpr qsizetype kMostKnownPaths = 4096;
 
 }  // namespace
 
-GuardedAtSpiObject::GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* parent)
+AtSpiGuardObject::AtSpiGuardObject(QDBusVirtualObject* qt_object, QObject* parent)
     : QDBusVirtualObject(parent), qt_object_(qt_object) {}
 
-QString GuardedAtSpiObject::introspect(const QString& path) const {
+QString AtSpiGuardObject::introspect(const QString& path) const {
   // A path without a valid object offers nothing, whatever Qt would read there.
   if (qt_object_ == nullptr || ObjectAt(path) == nullptr) return {};
   return qt_object_->introspect(path);
 }
 
-bool GuardedAtSpiObject::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+bool AtSpiGuardObject::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
   if (IsBusOwnCall(message)) return false;
   const QString path = message.path();
   QAccessibleInterface* object = ObjectAt(path);
@@ -66,7 +66,7 @@ bool GuardedAtSpiObject::handleMessage(const QDBusMessage& message, const QDBusC
     return true;
   }
   const AtSpiCall call{message.interface(), message.member(), message.signature(), message.arguments()};
-  if (const std::optional<QDBusError> refusal = RefuseAtSpiCall(call, SurfaceOf(path, object), *object)) {
+  if (const std::optional<QDBusError> refusal = AtSpiGuardRefusal(call, SurfaceOf(path, object), *object)) {
     qCDebug(lcGuard) << "refused" << path << message.interface() << message.member() << message.signature() << ":"
                      << refusal->message();
     connection.send(message.createErrorReply(*refusal));
@@ -87,7 +87,7 @@ bool GuardedAtSpiObject::handleMessage(const QDBusMessage& message, const QDBusC
   return true;
 }
 
-const AtSpiSurface& GuardedAtSpiObject::SurfaceOf(const QString& path, QAccessibleInterface* object) {
+const AtSpiSurface& AtSpiGuardObject::SurfaceOf(const QString& path, QAccessibleInterface* object) {
   auto known = known_.find(path);
   if (known == known_.end() || known->object != object) {
     if (known_.size() >= kMostKnownPaths) known_.clear();

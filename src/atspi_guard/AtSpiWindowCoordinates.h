@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "access/AtSpiCallCheck.h"
+#include "atspi_guard/AtSpiGuardChecks.h"
 
 namespace zumeko {
 

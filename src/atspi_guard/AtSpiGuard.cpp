@@ -1,4 +1,4 @@
-#include "access/AtSpiGuard.h"
+#include "atspi_guard/AtSpiGuard.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QDBusVirtualObject>
 #include <QPointer>
 
-#include "access/GuardedAtSpiObject.h"
+#include "atspi_guard/AtSpiGuardObject.h"
 
 namespace zumeko {
 namespace {
@@ -42,7 +42,7 @@ class GuardInstaller final : public QObject, public QAccessible::ActivationObser
     auto* qt_object = qobject_cast<QDBusVirtualObject*>(registered);
     if (qt_object == nullptr) return;
     delete guard_;
-    guard_ = new GuardedAtSpiObject(qt_object, this);
+    guard_ = new AtSpiGuardObject(qt_object, this);
     bus.unregisterObject(kObjectPath);
     if (!bus.registerVirtualObject(kObjectPath, guard_, QDBusConnection::SubPath)) {
       // Unguarded is better than unreadable.
@@ -50,12 +50,12 @@ class GuardInstaller final : public QObject, public QAccessible::ActivationObser
     }
   }
 
-  QPointer<GuardedAtSpiObject> guard_;
+  QPointer<AtSpiGuardObject> guard_;
 };
 
 }  // namespace
 
-void GuardAccessibilityBus() {
+void InstallAtSpiGuard() {
   static QPointer<GuardInstaller> installer;
   if (installer == nullptr) installer = new GuardInstaller(QCoreApplication::instance());
 }

@@ -1,4 +1,4 @@
-#include "access/AtSpiWindowCoordinates.h"
+#include "atspi_guard/AtSpiWindowCoordinates.h"
 
 #include <QDBusArgument>
 #include <QLatin1String>

@@ -1,4 +1,4 @@
-#include "access/AtSpiCallCheck.h"
+#include "atspi_guard/AtSpiGuardChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "access/AtSpiSurface.h"
+#include "atspi_guard/AtSpiSurface.h"
 #include "support/CaseName.h"
 
 namespace zumeko {
@@ -85,7 +85,7 @@ constexpr auto kUnknown = QDBusError::UnknownMethod;
 constexpr auto kPasses = QDBusError::NoError;
 
 // Qt's table of 2 rows and 3 columns, and a push button with its one action.
-class AtSpiCallCheckTest : public ::testing::TestWithParam<CallCase> {
+class AtSpiGuardTest : public ::testing::TestWithParam<CallCase> {
  protected:
   static void SetUpTestSuite() {
     table_ = std::make_unique<QTableWidget>(2, 3);
@@ -100,10 +100,10 @@ class AtSpiCallCheckTest : public ::testing::TestWithParam<CallCase> {
   static std::unique_ptr<QTableWidget> table_;
   static std::unique_ptr<QPushButton> button_;
 };
-std::unique_ptr<QTableWidget> AtSpiCallCheckTest::table_;
-std::unique_ptr<QPushButton> AtSpiCallCheckTest::button_;
+std::unique_ptr<QTableWidget> AtSpiGuardTest::table_;
+std::unique_ptr<QPushButton> AtSpiGuardTest::button_;
 
-TEST_P(AtSpiCallCheckTest, RefusesWhatQtsBridgeWouldMishandle) {
+TEST_P(AtSpiGuardTest, RefusesWhatQtsBridgeWouldMishandle) {
   const CallCase& row = GetParam();
   const bool table = row.target == Target::Table;
   QAccessibleInterface* object =
@@ -112,14 +112,14 @@ TEST_P(AtSpiCallCheckTest, RefusesWhatQtsBridgeWouldMishandle) {
   const AtSpiSurface surface =
       ReadAtSpiSurface(QLatin1String(kAccessibleAndComponent) + QLatin1String(table ? kTable : kActionAndValue));
 
-  const std::optional<QDBusError> refusal = RefuseAtSpiCall(row.call, surface, *object);
+  const std::optional<QDBusError> refusal = AtSpiGuardRefusal(row.call, surface, *object);
 
   EXPECT_EQ(refusal ? refusal->type() : QDBusError::NoError, row.refusal)
       << (refusal ? refusal->message().toStdString() : "no refusal");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Calls, AtSpiCallCheckTest,
+    Calls, AtSpiGuardTest,
     ::testing::Values(
         // A table's cells, named by row and column, by row alone, or by index.
         CallCase{"CellInside", Target::Table, Call("org.a11y.atspi.Table", "IsSelected", "ii", {1, 2}), kPasses},

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "access/AtSpiSurface.h"
+#include "atspi_guard/AtSpiSurface.h"
 
 namespace zumeko {
 
@@ -14,9 +14,9 @@ namespace zumeko {
 // sub-paths: a call that Qt's object would mishandle gets a D-Bus error here,
 // one it would answer untruly a true answer, and every other call goes on to
 // Qt's object.
-class GuardedAtSpiObject final : public QDBusVirtualObject {
+class AtSpiGuardObject final : public QDBusVirtualObject {
  public:
-  GuardedAtSpiObject(QDBusVirtualObject* qt_object, QObject* parent);
+  AtSpiGuardObject(QDBusVirtualObject* qt_object, QObject* parent);
 
   QString introspect(const QString& path) const override;
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;

@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <optional>
 
-#include "access/AtSpiSurface.h"
+#include "atspi_guard/AtSpiSurface.h"
 
 namespace zumeko {
 
@@ -23,7 +23,7 @@ struct AtSpiCall {
 // it, with exactly the arguments declared; and what its arguments count (a
 // table's row and column, a child, an action, a kind of coordinates) must
 // exist. Introspection is not judged here: the bus library answers it.
-std::optional<QDBusError> RefuseAtSpiCall(const AtSpiCall& call, const AtSpiSurface& surface,
+std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSurface& surface,
                                           QAccessibleInterface& object);
 
 }  // namespace zumeko
