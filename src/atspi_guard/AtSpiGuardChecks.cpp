@@ -5,6 +5,10 @@
 #include <QDBusVariant>
 #include <QLatin1String>
 
+// What each check stands in for is noted beside it: what Qt's bridge does
+// with such a call unguarded, on Qt 6.4 (Debian 12) and on Qt 6.8 (Debian
+// 13). A check may go once no Qt in use has the fault it names.
+
 namespace zumeko {
 namespace {
 
@@ -40,8 +44,11 @@ struct CountedArgument {
   int (*count)(QAccessibleInterface& object);
 };
 const CountedArgument kCountedArguments[] = {
+    // A child past the last: Qt 6.4 and 6.8 answer the null object, as if the index were fine.
     {kAccessible, QLatin1String("index"), [](QAccessibleInterface& object) { return object.childCount(); }},
+    // An action past the last: Qt 6.4 and 6.8 decline, and the bus tells the client the object is gone.
     {kAction, QLatin1String("index"), ActionCount},
+    // Another kind: Qt 6.4 answers it as window coordinates; Qt 6.8 declines, as above.
     {kComponent, QLatin1String("coord_type"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
     {kText, QLatin1String("coordType"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
 };
@@ -66,6 +73,8 @@ std::optional<QDBusError> RefuseCount(const QString& method_name, const QString&
 // A table's row, column or index (counted row by row) names a cell, which
 // Qt's bridge takes from cellAt() and uses without asking whether it exists.
 // A row alone names the row's first cell, a column alone the column's.
+// Off the table, Qt 6.4 crashes (IsSelected, GetRowExtentAt and the like);
+// Qt 6.8 answers as if the cell were there: not selected, of extent 0.
 std::optional<QDBusError> RefuseCell(const QString& method_name, const AtSpiMethod& method,
                                      const QVariantList& arguments, QAccessibleInterface& object) {
   qlonglong row = 0;
@@ -125,11 +134,13 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
   const QString method_name = kProperties + QLatin1Char('.') + member;
   const bool get = member == QLatin1String("Get");
   const bool set = member == QLatin1String("Set");
+  // Qt 6.4 and 6.8 crash.
   if (member == QLatin1String("GetAll")) {
     return QDBusError(QDBusError::NotSupported,
                       method_name + QStringLiteral(" is not answered: ask for each property"));
   }
   if (!get && !set) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+  // Arguments missing: Qt 6.4 and 6.8 crash.
   const QLatin1String expected(get ? "ss" : "ssv");
   if (call.signature != expected) {
     return QDBusError(QDBusError::InvalidArgs,
@@ -138,6 +149,10 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
   const QVariantList& arguments = call.arguments;
   const QString interface = arguments.at(0).toString();
   const QString name = arguments.at(1).toString();
+  // An interface the object has not: Qt 6.4 and 6.8 crash on a table's
+  // property asked of a cell. A property it has not, one that cannot be read
+  // or written, a value of another type: they decline, and say the interface
+  // is unknown.
   const auto listed = surface.constFind(interface);
   if (listed == surface.cend() || LostTable(interface, object)) {
     return QDBusError(QDBusError::InvalidArgs, QStringLiteral("this object has no interface %1").arg(interface));
@@ -182,13 +197,17 @@ const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& inter
 }  // namespace
 
 std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSurface& surface,
-                                          QAccessibleInterface& object) {
+                                            QAccessibleInterface& object) {
   const QString& interface = call.interface;
   const QString& member = call.member;
   if (interface == kProperties) return RefusePropertyCall(call, surface, object);
+  // No interface named: Qt 6.4 and 6.8 answer with nothing.
   if (interface.isEmpty()) {
     return QDBusError(QDBusError::UnknownMethod, QStringLiteral("%1: name the method's interface").arg(member));
   }
+  // An interface the object has not: Qt 6.4 and 6.8 crash on a table's
+  // method sent to a cell. A method it has not: they decline, and the bus
+  // tells the client the object is gone.
   const auto listed = surface.constFind(interface);
   if (listed == surface.cend() || LostTable(interface, object)) {
     return QDBusError(QDBusError::UnknownMethod, QStringLiteral("this object has no interface %1").arg(interface));
@@ -196,6 +215,9 @@ std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSu
   const QString method_name = interface + QLatin1Char('.') + member;
   const AtSpiMethod* method = FindMethod(*listed, interface, member);
   if (method == nullptr) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+  // Arguments missing: Qt 6.4 and 6.8 crash (GetChildAtIndex, GetExtents,
+  // DoAction and the like). Of another type: they read them as numbers, so
+  // that GetChildAtIndex("x") answers the first child.
   if (call.signature != method->in_signature) {
     return QDBusError(QDBusError::InvalidArgs,
                       QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, method->in_signature, call.signature));

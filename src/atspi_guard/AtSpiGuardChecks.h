@@ -24,6 +24,6 @@ struct AtSpiCall {
 // table's row and column, a child, an action, a kind of coordinates) must
 // exist. Introspection is not judged here: the bus library answers it.
 std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSurface& surface,
-                                          QAccessibleInterface& object);
+                                            QAccessibleInterface& object);
 
 }  // namespace zumeko

@@ -72,7 +72,8 @@ bool AtSpiGuardObject::handleMessage(const QDBusMessage& message, const QDBusCon
     connection.send(message.createErrorReply(*refusal));
     return true;
   }
-  if (const std::optional<QVariantList> answer = AnswerInWindowCoordinates(call, *object)) {
+  if (const std::optional<QVariantList> answer =
+          kQtAnswersWindowCoordinatesUntruly ? AnswerInWindowCoordinates(call, *object) : std::nullopt) {
     QDBusMessage reply = message.createReply();
     reply.setArguments(*answer);
     connection.send(reply);
