@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "access/ReadableForm.h"
+#include "access/BridgedForm.h"
 #include "model/GameState.h"
 
 namespace {
@@ -75,8 +75,8 @@ int main(int argc, char* argv[]) {
   const int drops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
   static zumeko::GameState state{};
-  zumeko::ReadableForm readable(state);
-  zumeko::TForm1& form = readable.Form();
+  zumeko::BridgedForm bridged(state);
+  zumeko::TForm1& form = bridged.Form();
   form.show();
   auto* game_timer = form.findChild<QTimer*>(QString::fromLatin1(zumeko::kGameTimerName));
   auto* new_game = static_cast<QAbstractButton*>(form.WidgetOf(Component::NewGameButton()));

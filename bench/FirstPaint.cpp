@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "access/ReadableForm.h"
+#include "access/BridgedForm.h"
 #include "model/GameState.h"
 
 namespace {
@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   static zumeko::GameState state{};
-  zumeko::ReadableForm readable(state);
-  zumeko::TForm1& window = readable.Form();
+  zumeko::BridgedForm bridged(state);
+  zumeko::TForm1& window = bridged.Form();
   FirstPaintWatcher watcher(clock);
   window.installEventFilter(&watcher);
   window.show();

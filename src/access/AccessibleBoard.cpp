@@ -4,8 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "access/Phrases.h"
+#include "access/AccessibleLeaf.h"
 #include "artwork/Layout.h"
+#include "narration/Narration.h"
+#include "narration/Phrases.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 namespace {
@@ -21,21 +24,14 @@ Rect RowHeaderRect(int row) {
   return {kBoardRect.left, first_cell.top, first_cell.left - kBoardRect.left, first_cell.height};
 }
 
-// What a header and a cell of the board table share: neither has a widget
-// or a child of its own, and each lives as long as its table.
-class TablePart : public QAccessibleInterface {
+// What a header and a cell of the board table share: each lives as long as
+// its table.
+class TablePart : public AccessiblePart {
  public:
   explicit TablePart(AccessibleBoard& table) : table_(table) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return table_.window(); }
   QAccessibleInterface* parent() const override { return &table_; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
 
  protected:
   AccessibleBoard& table_;
@@ -70,7 +66,7 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
   AccessibleCell(AccessibleBoard& table, int column, int row) : TablePart(table), column_(column), row_(row) {}
 
   QString text(QAccessible::Text type) const override {
-    return type == QAccessible::Name ? CellName(table_.board().At(column_, row_)) : QString();
+    return type == QAccessible::Name ? FromUtf8(CellName(table_.board().At(column_, row_))) : QString();
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   // The keyboard's cursor is a position on the board: the cell where a disc
@@ -124,26 +120,26 @@ AccessibleBoard::~AccessibleBoard() {
 // Interfaces are made on the first (const) query; they hand their table out
 // as their parent, and Qt passes interfaces around non-const.
 template <typename Make>
-QAccessibleInterface* AccessibleBoard::Lasting(QAccessible::Id& id, Make make) const {
+QAccessibleInterface* AccessibleBoard::FindOrRegister(QAccessible::Id& id, Make make) const {
   if (id == 0) id = QAccessible::registerAccessibleInterface(make(const_cast<AccessibleBoard&>(*this)));
   return QAccessible::accessibleInterface(id);
 }
 
 QAccessibleInterface* AccessibleBoard::ColumnHeader(int column) const {
-  return Lasting(column_header_ids_[static_cast<std::size_t>(column - 1)], [column](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::ColumnHeader, ColumnName(column), std::nullopt);
+  return FindOrRegister(column_header_ids_[static_cast<std::size_t>(column - 1)], [column](AccessibleBoard& table) {
+    return new AccessibleHeader(table, QAccessible::ColumnHeader, FromUtf8(ColumnName(column)), std::nullopt);
   });
 }
 
 QAccessibleInterface* AccessibleBoard::RowHeader(int row) const {
-  return Lasting(row_header_ids_[static_cast<std::size_t>(row - 1)], [row](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::RowHeader, RowName(row), RowHeaderRect(row));
+  return FindOrRegister(row_header_ids_[static_cast<std::size_t>(row - 1)], [row](AccessibleBoard& table) {
+    return new AccessibleHeader(table, QAccessible::RowHeader, FromUtf8(RowName(row)), RowHeaderRect(row));
   });
 }
 
 QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
-  return Lasting(cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))],
-                 [column, row](AccessibleBoard& table) { return new AccessibleCell(table, column, row); });
+  return FindOrRegister(cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))],
+                        [column, row](AccessibleBoard& table) { return new AccessibleCell(table, column, row); });
 }
 
 QRect AccessibleBoard::OnScreen(Rect place) const {
@@ -152,10 +148,9 @@ QRect AccessibleBoard::OnScreen(Rect place) const {
 }
 
 int AccessibleBoard::FocusedChild() const {
-  if (!widget()->hasFocus()) return -1;
-  const int column = window_.CursorColumn();
-  const Board& board = window_.State().Board;
-  return ChildIndex(column, board.HasRoom(column) ? board.FindDropRow(column) : 1);
+  const std::optional<zumeko::Cell> cursor =
+      CursorCell({window_.State(), window_.CursorColumn(), widget()->hasFocus()});
+  return cursor ? ChildIndex(cursor->column, cursor->row) : -1;
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
@@ -168,9 +163,9 @@ void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
 QString AccessibleBoard::text(QAccessible::Text type) const {
   switch (type) {
     case QAccessible::Name:
-      return kBoardName;
+      return FromUtf8(kBoardName);
     case QAccessible::Description:
-      return kHelpText;
+      return FromUtf8(kHelpText);
     default:
       return QAccessibleWidget::text(type);
   }

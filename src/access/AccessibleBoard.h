@@ -3,10 +3,12 @@
 #include <QAccessibleWidget>
 #include <array>
 
-#include "access/Phrases.h"
 #include "artwork/Layout.h"
 #include "model/Board.h"
+#include "narration/Narration.h"
+#include "narration/Phrases.h"
 #include "ui/ReadableWindow.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 
@@ -51,9 +53,9 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   QAccessibleInterface* summary() const override { return nullptr; }
   // A column's or a row's header, and nothing for one that is not on the board.
   QString columnDescription(int column) const override {
-    return IsColumn(column + 1) ? ColumnName(column + 1) : QString();
+    return IsColumn(column + 1) ? FromUtf8(ColumnName(column + 1)) : QString();
   }
-  QString rowDescription(int row) const override { return IsRow(row + 1) ? RowName(row + 1) : QString(); }
+  QString rowDescription(int row) const override { return IsRow(row + 1) ? FromUtf8(RowName(row + 1)) : QString(); }
   int selectedCellCount() const override { return 0; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
@@ -69,8 +71,9 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
  private:
+  // The interface registered under `id`, registered first if there is none.
   template <typename Make>
-  QAccessibleInterface* Lasting(QAccessible::Id& id, Make make) const;
+  QAccessibleInterface* FindOrRegister(QAccessible::Id& id, Make make) const;
 
   const ReadableWindow& window_;
   // The cells' and the headers' interfaces, made when first asked for and

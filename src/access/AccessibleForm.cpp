@@ -1,12 +1,13 @@
 #include "access/AccessibleForm.h"
 
-#include "access/ScreenReaderNews.h"
+#include "access/AccessibleInterfaces.h"
+#include "access/GameStatus.h"
 #include "artwork/Layout.h"
 
 namespace zumeko {
 
-AccessibleForm::AccessibleForm(QWidget* form, const ReadableWindow& window, KindFilter listed)
-    : QAccessibleWidget(form, QAccessible::Window), window_(window), listed_(listed) {}
+AccessibleForm::AccessibleForm(QWidget* form, const ReadableWindow& window)
+    : QAccessibleWidget(form, QAccessible::Window), window_(window) {}
 
 int AccessibleForm::childCount() const { return static_cast<int>(Children().size()); }
 
@@ -21,9 +22,9 @@ int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
 QObjectList AccessibleForm::Children() const {
   QObjectList children;
   for (const Placement& placement : kLayout) {
-    if (listed_(placement.component.kind())) children.append(window_.WidgetOf(placement.component));
+    if (IsListed(placement.component.kind())) children.append(window_.WidgetOf(placement.component));
   }
-  if (news_ != nullptr) children.append(news_->Listed());
+  if (status_ != nullptr) children.append(status_);
   return children;
 }
 

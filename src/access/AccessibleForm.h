@@ -6,20 +6,18 @@
 
 namespace zumeko {
 
-class ScreenReaderNews;
+class GameStatus;
 
 // The window as a screen reader finds it: a frame with the window's title,
 // listing the components of the kinds a player needs in creation order, then
-// the status and the pieces of news of the bridge. Listed when asked for,
-// since Qt asks for the window's interface already while it is being built,
-// before its news exists.
+// the status. Listed when asked for, since Qt asks for the window's interface
+// already while it is being built, before its status exists.
 class AccessibleForm final : public QAccessibleWidget {
  public:
-  using KindFilter = bool (*)(Component::Kind kind);
-  AccessibleForm(QWidget* form, const ReadableWindow& window, KindFilter listed);
+  AccessibleForm(QWidget* form, const ReadableWindow& window);
 
-  // The news, whose objects the window lists after its components.
-  void Attach(const ScreenReaderNews& news) { news_ = &news; }
+  // The status, which the window lists after its components.
+  void Attach(GameStatus& status) { status_ = &status; }
 
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -29,8 +27,7 @@ class AccessibleForm final : public QAccessibleWidget {
   QObjectList Children() const;
 
   const ReadableWindow& window_;
-  KindFilter listed_;
-  const ScreenReaderNews* news_ = nullptr;
+  GameStatus* status_ = nullptr;
 };
 
 }  // namespace zumeko

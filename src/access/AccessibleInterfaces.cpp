@@ -7,11 +7,13 @@
 
 #include "access/AccessibleBoard.h"
 #include "access/AccessibleForm.h"
+#include "access/AccessibleLeaf.h"
 #include "access/AccessibleMarker.h"
 #include "access/AccessibleNewGameButton.h"
 #include "access/AccessibleNews.h"
 #include "access/AccessibleScore.h"
-#include "access/ScreenReaderNews.h"
+#include "access/GameStatus.h"
+#include "access/NewsItem.h"
 #include "ui/ReadableWindow.h"
 
 namespace zumeko {
@@ -23,15 +25,12 @@ using MakeInterface = QAccessibleInterface* (*)(QObject* object, Component compo
 // icon, the cursor's frame. Qt would read it as a filler and tell readers of
 // every time it is shown or hidden, some twenty times a move; an interface
 // that is not valid tells nothing.
-class AccessibleUnlisted final : public QAccessibleObject {
+class AccessibleUnlisted final : public AccessibleLeaf<QAccessibleObject> {
  public:
-  explicit AccessibleUnlisted(QObject* object) : QAccessibleObject(object) {}
+  explicit AccessibleUnlisted(QObject* object) : AccessibleLeaf(object) {}
 
   bool isValid() const override { return false; }
   QAccessibleInterface* parent() const override { return nullptr; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
   QString text(QAccessible::Text /*type*/) const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::NoRole; }
   QAccessible::State state() const override {
@@ -75,20 +74,15 @@ Reading ReadingOf(Component::Kind kind) {
   return {false, nullptr};
 }
 
-bool Listed(Component::Kind kind) { return ReadingOf(kind).listed; }
-
 // Asked once for each object a reader meets, with the name of each class
 // it derives from in turn; nothing here depends on that name.
 QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* object) {
   if (object == nullptr) return nullptr;
   if (auto* window = dynamic_cast<ReadableWindow*>(object)) {
-    return new AccessibleForm(qobject_cast<QWidget*>(object), *window, Listed);
+    return new AccessibleForm(qobject_cast<QWidget*>(object), *window);
   }
-  if (const auto* news = qobject_cast<const ScreenReaderNews*>(object->parent())) {
-    if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item, *news);
-    if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status, *news);
-    return nullptr;
-  }
+  if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status);
+  if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item);
   auto* window = dynamic_cast<ReadableWindow*>(object->parent());
   if (window == nullptr) return nullptr;
   const std::optional<Component> component = window->ComponentOf(object);
@@ -98,6 +92,8 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
 }
 
 }  // namespace
+
+bool IsListed(Component::Kind kind) { return ReadingOf(kind).listed; }
 
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Component.h"
+
 namespace zumeko {
 
 // Installs, once, the interfaces through which screen readers read and play
@@ -8,7 +10,10 @@ namespace zumeko {
 // disc pictures, and the score icons, are not listed: they tell a reader
 // nothing the table and the scores do not. Qt makes a widget's interface as
 // soon as a text is set on it, and keeps it, so this comes before the
-// window's first widget is made (ReadableForm).
+// window's first widget is made (BridgedForm).
 void InstallAccessibleInterfaces();
+
+// Whether a reader meets components of this kind: the window lists them.
+bool IsListed(Component::Kind kind);
 
 }  // namespace zumeko

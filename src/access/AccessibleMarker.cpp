@@ -1,7 +1,8 @@
 #include "access/AccessibleMarker.h"
 
-#include "access/Phrases.h"
 #include "core/MoveRefusal.h"
+#include "narration/Phrases.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 
@@ -11,9 +12,9 @@ AccessibleMarker::AccessibleMarker(QWidget* marker, Component component, Readabl
 QString AccessibleMarker::text(QAccessible::Text type) const {
   switch (type) {
     case QAccessible::Name:
-      return ColumnName(component_.column());
+      return FromUtf8(ColumnName(component_.column()));
     case QAccessible::Description:
-      return SideName(component_.side());
+      return FromUtf8(SideName(component_.side()));
     default:
       return QAccessibleWidget::text(type);
   }

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-#include "access/ScreenReaderNews.h"
+#include "access/GameStatus.h"
+#include "access/NewsItem.h"
 #include "artwork/Layout.h"
 
 namespace zumeko {
@@ -13,29 +14,23 @@ constexpr Rect kStatusPlace{kBoardRect.left, kBoardRect.top + kBoardRect.height,
                             kClientHeight - (kBoardRect.top + kBoardRect.height)};
 static_assert(kStatusPlace.height > 0, "the window has room below the board");
 
-QRect StatusRect(const ScreenReaderNews& news) {
-  const QWidget& form = news.Form();
-  return {form.mapToGlobal(QPoint(kStatusPlace.left, kStatusPlace.top)),
+QRect StatusRect(const GameStatus& status) {
+  return {status.Form().mapToGlobal(QPoint(kStatusPlace.left, kStatusPlace.top)),
           QSize(kStatusPlace.width, kStatusPlace.height)};
 }
 
+const GameStatus& StatusOf(const NewsItem& item) { return *qobject_cast<const GameStatus*>(item.parent()); }
+
 // The text of a piece of news, as the label inside its notification.
-class AccessibleNewsText final : public QAccessibleInterface {
+class AccessibleNewsText final : public AccessiblePart {
  public:
   explicit AccessibleNewsText(const AccessibleNewsItem& item) : item_(item) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return item_.window(); }
   QAccessibleInterface* parent() const override { return const_cast<AccessibleNewsItem*>(&item_); }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
   QString text(QAccessible::Text type) const override {
     return type == QAccessible::Name ? item_.Item().Text() : QString();
   }
-  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   // Shown with its notification; nothing more, which a braille display would
   // show after the text ("rdonly").
@@ -52,20 +47,20 @@ class AccessibleNewsText final : public QAccessibleInterface {
 
 }  // namespace
 
-AccessibleStatus::AccessibleStatus(GameStatus* status, const ScreenReaderNews& news)
-    : QAccessibleObject(status), status_(status), news_(news) {}
+AccessibleStatus::AccessibleStatus(GameStatus* status) : QAccessibleObject(status), status_(status) {}
 
-QAccessibleInterface* AccessibleStatus::parent() const { return QAccessible::queryAccessibleInterface(&news_.Form()); }
-
-QAccessibleInterface* AccessibleStatus::child(int index) const {
-  const QObjectList items = news_.ItemsInOrder();
-  return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+QAccessibleInterface* AccessibleStatus::parent() const {
+  return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&status_->Form()));
 }
 
-int AccessibleStatus::childCount() const { return static_cast<int>(news_.ItemsInOrder().size()); }
+QAccessibleInterface* AccessibleStatus::child(int index) const {
+  return QAccessible::queryAccessibleInterface(status_->Held().value(index));
+}
+
+int AccessibleStatus::childCount() const { return static_cast<int>(status_->Held().size()); }
 
 int AccessibleStatus::indexOfChild(const QAccessibleInterface* child) const {
-  return child == nullptr ? -1 : static_cast<int>(news_.ItemsInOrder().indexOf(child->object()));
+  return child == nullptr ? -1 : static_cast<int>(status_->Held().indexOf(child->object()));
 }
 
 QString AccessibleStatus::text(QAccessible::Text type) const {
@@ -78,17 +73,16 @@ QAccessible::State AccessibleStatus::state() const {
   return state;
 }
 
-QRect AccessibleStatus::rect() const { return StatusRect(news_); }
+QRect AccessibleStatus::rect() const { return StatusRect(*status_); }
 
-AccessibleNewsItem::AccessibleNewsItem(NewsItem* item, const ScreenReaderNews& news)
-    : QAccessibleObject(item), item_(item), news_(news) {}
+AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : QAccessibleObject(item), item_(item) {}
 
 AccessibleNewsItem::~AccessibleNewsItem() {
   if (label_id_ != 0) QAccessible::deleteAccessibleInterface(label_id_);
 }
 
 QAccessibleInterface* AccessibleNewsItem::parent() const {
-  return QAccessible::queryAccessibleInterface(news_.StatusObject());
+  return QAccessible::queryAccessibleInterface(item_->parent());
 }
 
 QAccessibleInterface* AccessibleNewsItem::child(int index) const {
@@ -109,6 +103,6 @@ QAccessible::State AccessibleNewsItem::state() const {
   return state;
 }
 
-QRect AccessibleNewsItem::rect() const { return StatusRect(news_); }
+QRect AccessibleNewsItem::rect() const { return StatusRect(StatusOf(*item_)); }
 
 }  // namespace zumeko

@@ -2,21 +2,21 @@
 
 #include <QAccessibleObject>
 
+#include "access/AccessibleLeaf.h"
+
 namespace zumeko {
 
 class GameStatus;
 class NewsItem;
-class ScreenReaderNews;
 
 // The status as a screen reader finds it: a status bar, always shown, named
 // after the status ("Ik, kolom 3, rij 6. Jij bent aan zet. Jij 0, Ik 0"), so
 // that a reader's review of the window and its "read status bar" find it.
 // It stands on a line of its own at the foot of the window, below the board,
-// and holds the pieces of news: news inside a status bar is read without the
-// word "notification" before it.
+// and holds the pieces of news shown inside it.
 class AccessibleStatus final : public QAccessibleObject {
  public:
-  AccessibleStatus(GameStatus* status, const ScreenReaderNews& news);
+  explicit AccessibleStatus(GameStatus* status);
 
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int index) const override;
@@ -29,16 +29,14 @@ class AccessibleStatus final : public QAccessibleObject {
 
  private:
   GameStatus* status_;
-  const ScreenReaderNews& news_;
 };
 
 // A piece of news as a screen reader finds it: a notification with no name
-// and one label, which holds the text. Readers show a notification in braille
-// from its labels, and leave out a label that only repeats the notification's
-// name. Only the latest piece is shown; it stands where the status does.
+// and one label, which holds the text. Readers leave out a label that only
+// repeats the notification's name. It stands where the status does.
 class AccessibleNewsItem final : public QAccessibleObject {
  public:
-  AccessibleNewsItem(NewsItem* item, const ScreenReaderNews& news);
+  explicit AccessibleNewsItem(NewsItem* item);
   ~AccessibleNewsItem() override;
 
   AccessibleNewsItem(const AccessibleNewsItem&) = delete;
@@ -57,7 +55,6 @@ class AccessibleNewsItem final : public QAccessibleObject {
 
  private:
   NewsItem* item_;
-  const ScreenReaderNews& news_;
   QAccessible::Id label_id_ = 0;  // made when first asked for, owned through the registry
 };
 

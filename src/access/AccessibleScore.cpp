@@ -1,6 +1,7 @@
 #include "access/AccessibleScore.h"
 
-#include "access/Phrases.h"
+#include "narration/Phrases.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 
@@ -9,7 +10,8 @@ AccessibleScore::AccessibleScore(QLabel* label, Side side)
 
 // The label tells readers of each new caption as its name changing.
 QString AccessibleScore::text(QAccessible::Text type) const {
-  return type == QAccessible::Name ? ScoreName(side_, label_->text()) : QAccessibleWidget::text(type);
+  return type == QAccessible::Name ? FromUtf8(ScoreName(side_, label_->text().toStdString()))
+                                   : QAccessibleWidget::text(type);
 }
 
 }  // namespace zumeko

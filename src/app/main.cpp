@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "access/ReadableForm.h"
+#include "access/BridgedForm.h"
 #include "app/CommandLine.h"
 #include "atspi_guard/AtSpiGuard.h"
 #include "model/GameState.h"
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
   zumeko::InstallAtSpiGuard();
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
-  zumeko::ReadableForm readable(state);
-  readable.Form().show();
+  zumeko::BridgedForm bridged(state);
+  bridged.Form().show();
   return QApplication::exec();
 }

@@ -10,21 +10,22 @@ namespace zumeko {
 // What the window tells whoever listens to it (a screen reader's bridge): a
 // handler has ended, a press has had its turn, the keyboard's cursor has
 // moved, the board has got the keyboard, the user asked for help. A window
-// nobody listens to tells nobody.
+// nobody listens to tells nobody. Every listener hears every notification:
+// none is left out by default.
 class FormListener {
  public:
   // The running handler has ended; what it changed is on the screen.
-  virtual void HandlerEnded() {}
+  virtual void HandlerEnded() = 0;
   // A press of a marker or of the new-game button has had its turn: its
   // handler runs next, or it was refused.
-  virtual void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) {}
-  // The column cursor stands over `column` now.
-  virtual void CursorMoved(int /*column*/) {}
+  virtual void PressHandled(Component target, std::optional<Refusal> refusal) = 0;
+  // The column cursor has moved to another column.
+  virtual void CursorMoved() = 0;
   // The board has the keyboard: at the start, when the window becomes
   // active again, or when Tab brings it back.
-  virtual void BoardFocused() {}
+  virtual void BoardFocused() = 0;
   // F1: which keys do what.
-  virtual void HelpAsked() {}
+  virtual void HelpAsked() = 0;
 
  protected:
   FormListener() = default;

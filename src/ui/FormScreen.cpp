@@ -11,6 +11,12 @@ namespace {
 
 // Whom a window tells that nobody listens to.
 class Nobody final : public FormListener {
+ public:
+  void HandlerEnded() override {}
+  void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) override {}
+  void CursorMoved() override {}
+  void BoardFocused() override {}
+  void HelpAsked() override {}
 } nobody;
 
 }  // namespace

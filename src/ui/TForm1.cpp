@@ -11,10 +11,11 @@
 #include "artwork/Artwork.h"
 #include "artwork/Colours.h"
 #include "artwork/Layout.h"
+#include "model/Texts.h"
 #include "ui/ColumnCursor.h"
 #include "ui/Fonts.h"
 #include "ui/Picture.h"
-#include "ui/Texts.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 namespace {
@@ -94,7 +95,7 @@ bool PlaysTheCursor(const QKeyEvent& event) {
 
 TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kTitleText);
+  setWindowTitle(FromUtf8(kTitleText));
   setWindowIcon(ApplicationIcon());
   // A fixed dialog frame: no resizing, no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -132,7 +133,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<int> column = CursorTarget(*event, cursor_->Column())) {
     cursor_->MoveTo(*column);
-    game_screen_.Listener().CursorMoved(cursor_->Column());
+    game_screen_.Listener().CursorMoved();
     return;
   }
   // A held key makes one move.
@@ -216,7 +217,7 @@ QWidget* TForm1::CreateComponent(Component component) {
     }
     case Component::Kind::Banner: {
       auto* banner = Adopt(component, new QLabel(this));
-      const QString& text = player ? kPlayerBannerText : kComputerBannerText;
+      const QString text = FromUtf8(player ? kPlayerBannerText : kComputerBannerText);
       // Both banners are centred on the same point, whatever the font's widths.
       Dress(*banner, text, BannerFont(), player ? kPlayerBannerMaroon : kComputerBannerGreen, Qt::AlignCenter);
       return banner;
@@ -224,7 +225,7 @@ QWidget* TForm1::CreateComponent(Component component) {
     case Component::Kind::ScoreLabel: {
       auto* score = Adopt(component, new QLabel(this));
       // The label grows to the right with its text.
-      Dress(*score, kInitialScoreText, ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop);
+      Dress(*score, FromUtf8(kInitialScoreText), ScoreFont(), kWindowText, Qt::AlignLeft | Qt::AlignTop);
       return score;
     }
     case Component::Kind::ScoreIcon:
@@ -233,7 +234,7 @@ QWidget* TForm1::CreateComponent(Component component) {
       return Adopt(component, new Picture(Artwork::Board, this));
     case Component::Kind::NewGameButton: {
       auto* button = Adopt(component, new QPushButton(this));
-      button->setText(kNewGameText);
+      button->setText(FromUtf8(kNewGameText));
       button->setFont(ButtonFont());
       button->setStyleSheet(NewGameStyle());
       button->setFocusPolicy(Qt::TabFocus);

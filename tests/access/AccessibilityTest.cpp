@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "access/Phrases.h"
-#include "access/ScreenReaderNews.h"
+#include "access/NotificationRoute.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
+#include "narration/Phrases.h"
 #include "support/FormFixture.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 namespace {
@@ -95,24 +96,35 @@ class AccessibilityTest : public testing::FormFixture {
     return "none";
   }
 
-  const ScreenReaderNews& NewsReporter() const { return readable_.News(); }
+  // The status's child that shows the latest piece of news, or -1 before
+  // the first.
+  int LatestNewsIndex() {
+    for (int index = 0; index < Status()->childCount(); ++index) {
+      if (!Status()->child(index)->state().invisible) return index;
+    }
+    return -1;
+  }
 
-  // What the pieces of news tell, in the order told; the empty ones left out.
-  std::vector<std::string> News() const {
+  // What the pieces of news inside the status tell, oldest first, as a
+  // reader finds them: each keeps its text, and the one after the latest is
+  // the oldest.
+  std::vector<std::string> News() {
     std::vector<std::string> news;
-    for (const NewsItem* item : NewsReporter().Items()) {
-      if (!item->Text().isEmpty()) news.push_back(item->Text().toStdString());
+    const int latest = LatestNewsIndex();
+    for (int step = 1; latest >= 0 && step <= kNewsItems; ++step) {
+      const QString text = Status()->child((latest + step) % kNewsItems)->child(0)->text(QAccessible::Name);
+      if (!text.isEmpty()) news.push_back(text.toStdString());
     }
     return news;
   }
-  std::string LastNews() const { return News().empty() ? std::string() : News().back(); }
+  std::string LastNews() { return News().empty() ? std::string() : News().back(); }
 
   // A key, as the window gets it while the board has the focus.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Find(Component::BoardPicture()), key, modifiers);
   }
 
-  static constexpr int kNewsItems = static_cast<int>(ScreenReaderNews::kItems);
+  static constexpr int kNewsItems = static_cast<int>(NotificationRoute::kItems);
 };
 
 struct Readable {
@@ -139,7 +151,7 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
                             {"Press"}});
         break;
       case Component::Kind::BoardPicture:
-        expected.push_back({component, QAccessible::Table, "Speelbord", kHelpText, {"SetFocus"}});
+        expected.push_back({component, QAccessible::Table, "Speelbord", FromUtf8(kHelpText), {"SetFocus"}});
         break;
       case Component::Kind::Banner:
         // Not news: the result is told once, with the score.
@@ -321,17 +333,17 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
 TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyTheLatestIsShown) {
   SetUpBoard("........./........./........./........./........./g........");
   Key(Qt::Key_Home);
-  const NewsItem* first = NewsReporter().Items().back();
-  ASSERT_EQ(first->Text(), "Kolom 1, 5 leeg, groen");
+  QAccessibleInterface* first = Status()->child(LatestNewsIndex())->child(0);
+  ASSERT_EQ(first->text(QAccessible::Name), "Kolom 1, 5 leeg, groen");
   for (int news = 1; news < kNewsItems; ++news) {
     const bool home = news % 2 == 0;
     Key(home ? Qt::Key_Home : Qt::Key_End);
-    EXPECT_EQ(first->Text(), "Kolom 1, 5 leeg, groen") << "after " << news << " more";
+    EXPECT_EQ(first->text(QAccessible::Name), "Kolom 1, 5 leeg, groen") << "after " << news << " more";
     EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "Kolom 1, 5 leeg, groen" : "Kolom 9, 6 leeg"})
         << "after " << news << " more";
   }
   Key(Qt::Key_End);
-  EXPECT_EQ(first->Text(), "Kolom 9, 6 leeg") << "the oldest is told anew only after all the others";
+  EXPECT_EQ(first->text(QAccessible::Name), "Kolom 9, 6 leeg") << "the oldest is told anew only after all the others";
 
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(ShownNews(), std::vector<std::string>{"Kolom 9, 6 leeg"}) << "after \"Nieuw spel\", the cursor";
@@ -381,13 +393,13 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
 // a reader that reads it when the board gets the keyboard.
 TEST_F(AccessibilityTest, F1TellsTheKeys) {
   Key(Qt::Key_F1);
-  EXPECT_EQ(LastNews(), kHelpText.toStdString());
-  EXPECT_EQ(Read(Component::BoardPicture())->text(QAccessible::Description), kHelpText);
+  EXPECT_EQ(LastNews(), kHelpText);
+  EXPECT_EQ(Read(Component::BoardPicture())->text(QAccessible::Description), FromUtf8(kHelpText));
   for (const char* key :
        {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "Tab", "Control N"}) {
-    EXPECT_TRUE(kHelpText.contains(QString::fromLatin1(key))) << key;
+    EXPECT_NE(kHelpText.find(key), std::string_view::npos) << key;
   }
-  EXPECT_FALSE(kHelpText.contains(u':')) << "a colon is read aloud";
+  EXPECT_EQ(kHelpText.find(':'), std::string_view::npos) << "a colon is read aloud";
 }
 
 // Tab takes the keyboard from the board to "Opnieuw" and back, Shift+Tab too.

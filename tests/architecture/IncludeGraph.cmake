@@ -13,14 +13,15 @@ set(allowed_opponent opponent model)
 set(allowed_core core referee opponent model)
 set(allowed_artwork artwork model)
 set(allowed_ui ui core artwork model)
-set(allowed_access access ui core referee artwork model)
+set(allowed_narration narration core model referee)
+set(allowed_access access narration ui core artwork model)
 # The AT-SPI guard, a workaround for Qt's bridge, knows nothing of the game.
 set(allowed_atspi_guard atspi_guard)
 set(allowed_app app access atspi_guard ui core artwork model)
-# The game's logic: no Qt.
-set(without_qt model referee opponent core)
+# The game's logic, and what a reader is told of it: no Qt.
+set(without_qt model referee opponent core narration)
 
-set(libraries model referee opponent core artwork ui access atspi_guard app)
+set(libraries model referee opponent core artwork ui narration access atspi_guard app)
 set(faults "")
 foreach(library IN LISTS libraries)
   file(GLOB sources ${SOURCE_DIR}/src/${library}/*.h ${SOURCE_DIR}/src/${library}/*.cpp)

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "access/ReadableForm.h"
+#include "access/BridgedForm.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
 #include "ui/TForm1.h"
@@ -55,8 +55,8 @@ class FormFixture : public ::testing::Test {
   }
 
   GameState state_{};
-  ReadableForm readable_{state_};
-  TForm1& form_ = readable_.Form();
+  BridgedForm bridged_{state_};
+  TForm1& form_ = bridged_.Form();
 };
 
 }  // namespace zumeko::testing

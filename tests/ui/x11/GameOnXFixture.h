@@ -18,8 +18,8 @@
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "support/FormFixture.h"
+#include "support/ForwardingListener.h"
 #include "support/XInputScript.h"
-#include "ui/FormListener.h"
 
 namespace zumeko::testing {
 
@@ -29,9 +29,9 @@ namespace zumeko::testing {
 // listener, "Opnieuw" when a new game's press has its turn. It listens in
 // between the window and its screen-reader bridge, which hears all the same.
 // Also how long after the last new game the next tick fell due.
-class HistoryRecorder final : public QObject, public FormListener {
+class HistoryRecorder final : public QObject, public ForwardingListener {
  public:
-  HistoryRecorder(TForm1& form, FormListener& bridge) : form_(form), bridge_(bridge) {
+  HistoryRecorder(TForm1& form, FormListener& bridge) : ForwardingListener(bridge), form_(form) {
     for (const Side side : kSides) {
       for (int column = 1; column <= kColumnCount; ++column) Watch(Component::Disc(side, column, 1));
       Watch(Component::Banner(side));
@@ -41,23 +41,19 @@ class HistoryRecorder final : public QObject, public FormListener {
     });
     form.Listen(*this);
   }
-  ~HistoryRecorder() override { form_.Listen(bridge_); }
+  ~HistoryRecorder() override { form_.Listen(Next()); }
 
   HistoryRecorder(const HistoryRecorder&) = delete;
   HistoryRecorder& operator=(const HistoryRecorder&) = delete;
 
-  void HandlerEnded() override { bridge_.HandlerEnded(); }
   void PressHandled(Component target, std::optional<Refusal> refusal) override {
     if (target == Component::NewGameButton() && !refusal) {
       history.emplace_back("Opnieuw");
       since_new_game_.start();
       tick_after_new_game = std::nullopt;
     }
-    bridge_.PressHandled(target, refusal);
+    ForwardingListener::PressHandled(target, refusal);
   }
-  void CursorMoved(int column) override { bridge_.CursorMoved(column); }
-  void BoardFocused() override { bridge_.BoardFocused(); }
-  void HelpAsked() override { bridge_.HelpAsked(); }
 
   std::vector<std::string> history;
   std::optional<qint64> tick_after_new_game;  // ms
@@ -83,7 +79,6 @@ class HistoryRecorder final : public QObject, public FormListener {
   }
 
   TForm1& form_;
-  FormListener& bridge_;
   std::map<QObject*, Component> watched_;
   QElapsedTimer since_new_game_;
 };

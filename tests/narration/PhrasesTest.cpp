@@ -1,7 +1,7 @@
 // What a screen reader is told of a finished game: which side won, where its
 // four lies, and the score.
 
-#include "access/Phrases.h"
+#include "narration/Phrases.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ TEST_P(ResultNewsTest, NamesTheWinnersFourAndTheScore) {
   state.ComputerWon = c.computer_won;
   state.PlayerScore = c.player_won ? 1 : 0;
   state.ComputerScore = c.computer_won ? 1 : 0;
-  EXPECT_EQ(ResultNews(state).toStdString(), c.told);
-  EXPECT_FALSE(ResultNews(state).contains(u':')) << "a colon is read aloud";
+  EXPECT_EQ(ResultNews(state), c.told);
+  EXPECT_EQ(ResultNews(state).find(':'), std::string::npos) << "a colon is read aloud";
 }
 
 // Each four is named from its left end, or from its top when it stands

@@ -12,9 +12,9 @@ namespace zumeko {
 // window's first widget is made, since Qt keeps the interface it makes for a
 // widget as soon as a text is set on it; then the news listens to the window.
 // Made once the application exists.
-class ReadableForm {
+class BridgedForm {
  public:
-  explicit ReadableForm(GameState& state);
+  explicit BridgedForm(GameState& state);
 
   TForm1& Form() { return form_; }
   const TForm1& Form() const { return form_; }

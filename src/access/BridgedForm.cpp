@@ -1,4 +1,4 @@
-#include "access/ReadableForm.h"
+#include "access/BridgedForm.h"
 
 #include <QAccessible>
 
@@ -7,14 +7,14 @@
 
 namespace zumeko {
 
-ReadableForm::InterfacesInstalled::InterfacesInstalled() { InstallAccessibleInterfaces(); }
+BridgedForm::InterfacesInstalled::InterfacesInstalled() { InstallAccessibleInterfaces(); }
 
-ReadableForm::ReadableForm(GameState& state) : form_(state), news_(form_, form_) {
+BridgedForm::BridgedForm(GameState& state) : form_(state), news_(form_, form_) {
   // The window's interface was made while the window was being built, by the
   // bridge's factory; were it Qt's own, the factory would have come too late.
   auto* read = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&form_));
   if (read == nullptr) qFatal("zumeko: the window's accessible interface is not the bridge's");
-  read->Attach(news_);
+  read->Attach(news_.Status());
 }
 
 }  // namespace zumeko

@@ -1,0 +1,19 @@
+#include "access/GameStatus.h"
+
+#include <QAccessible>
+#include <utility>
+
+namespace zumeko {
+
+GameStatus::GameStatus(const QWidget& form, QString text, QObject* parent)
+    : QObject(parent), form_(form), text_(std::move(text)) {
+  setObjectName(QStringLiteral("Status"));
+}
+
+void GameStatus::Tell(const QString& text) {
+  text_ = text;
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
+}  // namespace zumeko

@@ -1,0 +1,97 @@
+#include "narration/Narration.h"
+
+#include <utility>
+
+namespace zumeko {
+namespace {
+
+// A disc of `side` has landed: the status keeps it as that side's last move.
+void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
+  std::erase_if(last_moves, [&move](const LastMove& kept) { return kept.side == move.side; });
+  last_moves.insert(last_moves.begin(), move);
+}
+
+// The focus on the cursor's cell, and the cursor's column with what it holds:
+// when the cursor moves, and when the board gets the keyboard.
+void TellCursor(ReaderMemory& memory, Narration& narration, const WindowView& now) {
+  memory.focused = CursorCell(now);
+  narration.focus = memory.focused;
+  narration.news.push_back(ColumnNews(now.state.Board, now.cursor_column));
+}
+
+void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowView& now) {
+  const GameState& before = memory.shown.state;
+  const GameState& after = now.state;
+  std::vector<LastMove> landed;
+  for (int column = 1; column <= kColumnCount; ++column) {
+    for (int row = 1; row <= kRowCount; ++row) {
+      const CellCode code = after.Board.At(column, row);
+      if (code == before.Board.At(column, row)) continue;
+      if (code == kEmptyCell) {
+        narration.emptied = true;
+        continue;
+      }
+      narration.written.push_back({column, row});
+      landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
+    }
+  }
+
+  // A new game names the cursor's cell again.
+  const bool new_game = std::exchange(memory.new_game_pressed, false);
+  if (new_game || CursorCell(now) != memory.focused) {
+    memory.focused = CursorCell(now);
+    narration.focus = memory.focused;
+  }
+  if (new_game) {
+    memory.last_moves.clear();
+    narration.news.emplace_back(kNewGameNews);
+    narration.news.push_back(ColumnNews(after.Board, now.cursor_column));
+  }
+  for (const LastMove& move : landed) {
+    KeepLastMove(memory.last_moves, move);
+    narration.news.push_back(LandedNews(move.side, move.column, move.row));
+  }
+  if (before.GameActive && !after.GameActive) narration.news.push_back(ResultNews(after));
+
+  std::string status = StatusText(after, memory.last_moves);
+  if (status != memory.status) {
+    memory.status = status;
+    narration.status = std::move(status);
+  }
+  memory.shown = now;
+}
+
+}  // namespace
+
+std::optional<Cell> CursorCell(const WindowView& view) {
+  if (!view.board_has_keyboard) return std::nullopt;
+  const int column = view.cursor_column;
+  const Board& board = view.state.Board;
+  return Cell{column, board.HasRoom(column) ? board.FindDropRow(column) : 1};
+}
+
+ReaderMemory FirstMemory(const WindowView& opening) {
+  return {opening, {}, std::nullopt, StatusText(opening.state, {}), false};
+}
+
+Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happening& happening) {
+  Narrated narrated{memory, {}};
+  ReaderMemory& next = narrated.memory;
+  Narration& narration = narrated.narration;
+  if (std::holds_alternative<HandlerEnded>(happening)) {
+    NarrateHandlerEnd(next, narration, now);
+  } else if (const auto* press = std::get_if<PressHandled>(&happening)) {
+    if (press->target == Component::NewGameButton()) {
+      next.new_game_pressed = true;
+    } else if (press->refusal && *press->refusal != Refusal::NotShown) {
+      narration.news.push_back(RefusalNews(*press->refusal, press->target.column()));
+    }
+  } else if (std::holds_alternative<CursorMoved>(happening) || std::holds_alternative<BoardFocused>(happening)) {
+    TellCursor(next, narration, now);
+  } else if (std::holds_alternative<HelpAsked>(happening)) {
+    narration.news.emplace_back(kHelpText);
+  }
+  return narrated;
+}
+
+}  // namespace zumeko

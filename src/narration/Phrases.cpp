@@ -1,0 +1,110 @@
+#include "narration/Phrases.h"
+
+#include <string_view>
+#include <utility>
+
+#include "model/Texts.h"
+#include "referee/Fours.h"
+
+namespace zumeko {
+namespace {
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (!joined.empty()) joined += separator;
+    joined += part;
+  }
+  return joined;
+}
+
+// Where a four lies, from its left end, or its top end when it stands
+// upright: "rij 6, kolom 4 tot 7", "kolom 3, rij 3 tot 6", "kolom 1, rij 6
+// tot kolom 4, rij 3".
+std::string FourPlace(const Four& four) {
+  int first = 0;
+  int last = kLineLength - 1;
+  const Line& line = four.line;
+  if (line.ColumnAt(first) > line.ColumnAt(last)) std::swap(first, last);
+  const auto number = [](int value) { return std::to_string(value); };
+  if (line.direction.row_step == 0) {
+    return "rij " + number(line.RowAt(first)) + ", kolom " + number(line.ColumnAt(first)) + " tot " +
+           number(line.ColumnAt(last));
+  }
+  if (line.direction.column_step == 0) {
+    return "kolom " + number(line.ColumnAt(first)) + ", rij " + number(line.RowAt(first)) + " tot " +
+           number(line.RowAt(last));
+  }
+  return "kolom " + number(line.ColumnAt(first)) + ", rij " + number(line.RowAt(first)) + " tot kolom " +
+         number(line.ColumnAt(last)) + ", rij " + number(line.RowAt(last));
+}
+
+// The winners, each with its first four in the order the referee finds them:
+// "JIJ WINT, rij 6, kolom 4 tot 7".
+std::vector<std::string> Winners(const GameState& state) {
+  std::vector<std::string> winners;
+  const Fours fours = FindFours(state.Board);
+  for (const Side side : kSides) {
+    if (!(side == Side::Player ? state.PlayerWon : state.ComputerWon)) continue;
+    std::string winner(side == Side::Player ? kPlayerBannerText : kComputerBannerText);
+    for (const Four& four : fours) {
+      if (four.side != side) continue;
+      winner += ", " + FourPlace(four);
+      break;
+    }
+    winners.push_back(std::move(winner));
+  }
+  return winners;
+}
+
+}  // namespace
+
+std::string RefusalNews(Refusal refusal, int column) {
+  switch (refusal) {
+    case Refusal::ColumnFull:
+      return ColumnName(column) + " is vol";
+    case Refusal::GameOver:
+      return "Het spel is voorbij";
+    case Refusal::NotShown:
+      break;
+  }
+  return {};
+}
+
+std::string ScoreNews(int player_score, int computer_score) {
+  return ScoreName(Side::Player, std::to_string(player_score)) + ", " +
+         ScoreName(Side::Computer, std::to_string(computer_score));
+}
+
+std::string ResultNews(const GameState& state) {
+  std::vector<std::string> parts = Winners(state);
+  parts.push_back(ScoreNews(state.PlayerScore, state.ComputerScore));
+  return Join(parts, ". ");
+}
+
+std::string StatusText(const GameState& state, const std::vector<LastMove>& last_moves) {
+  std::vector<std::string> parts;
+  for (const LastMove& move : last_moves) parts.push_back(LandedNews(move.side, move.column, move.row));
+  if (state.PlayerWon || state.ComputerWon) {
+    for (std::string& winner : Winners(state)) parts.push_back(std::move(winner));
+  } else if (state.Board.IsFull()) {
+    parts.emplace_back("Het bord is vol");
+  } else if (state.PlayerTurn) {
+    parts.emplace_back("Jij bent aan zet");
+  } else {
+    parts.emplace_back("Ik ben aan zet");
+  }
+  parts.push_back(ScoreNews(state.PlayerScore, state.ComputerScore));
+  return Join(parts, ". ");
+}
+
+std::string ColumnNews(const Board& board, int column) {
+  int empty = 0;
+  while (empty < kRowCount && board.IsEmpty(column, empty + 1)) ++empty;
+  std::vector<std::string> parts{ColumnName(column)};
+  if (empty > 0) parts.push_back(std::to_string(empty) + " " + CellName(kEmptyCell));
+  for (int row = empty + 1; row <= kRowCount; ++row) parts.push_back(CellName(board.At(column, row)));
+  return Join(parts, ", ");
+}
+
+}  // namespace zumeko

@@ -1,0 +1,259 @@
+// What a screen reader is told of each thing that happens in the window, as
+// a table of turns: what the window showed and what the reader had been
+// told before, what happened, and what the window shows after it.
+
+#include "narration/Narration.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/BoardText.h"
+#include "support/CaseName.h"
+
+namespace zumeko {
+
+void PrintTo(const Cell& cell, std::ostream* out) { *out << cell.column << ',' << cell.row; }
+
+void PrintTo(const Narration& told, std::ostream* out) {
+  *out << "written {";
+  for (const Cell cell : told.written) *out << ' ' << cell.column << ',' << cell.row;
+  *out << " }" << (told.emptied ? ", cells emptied" : "") << ", focus ";
+  if (told.focus) {
+    *out << told.focus->column << ',' << told.focus->row;
+  } else {
+    *out << "unmoved";
+  }
+  *out << ", news {";
+  for (const std::string& news : told.news) *out << " \"" << news << '"';
+  *out << " }, status " << (told.status ? '"' + *told.status + '"' : std::string("unchanged"));
+}
+
+namespace {
+
+constexpr const char* kEmpty = "........./........./........./........./........./.........";
+
+// What the window shows: by default a game under way, the player to move,
+// and the board with the keyboard, its cursor over the middle column.
+struct Sight {
+  const char* board = kEmpty;
+  int cursor = 5;
+  bool keyboard = true;
+  bool player_turn = true;
+  bool player_won = false;  // a four of the player's has ended the game
+  int player_score = 0;
+  int computer_score = 0;
+};
+
+WindowView View(const Sight& sight) {
+  WindowView view{{}, sight.cursor, sight.keyboard};
+  GameState& state = view.state;
+  state.Board = ParseBoard(sight.board).board;
+  state.GameActive = !sight.player_won;
+  state.PlayerWon = sight.player_won;
+  state.PlayerTurn = sight.player_turn;
+  state.PlayerScore = sight.player_score;
+  state.ComputerScore = sight.computer_score;
+  return view;
+}
+
+struct TurnCase {
+  const char* name;
+  Sight before;
+  std::vector<LastMove> last_moves;  // as the status tells them before
+  bool new_game_pressed;
+  Happening happening;
+  Sight after;
+  Narration told;
+
+  friend void PrintTo(const TurnCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class NarrationTest : public ::testing::TestWithParam<TurnCase> {};
+
+// The reader was told of the window as it was before, its focus on the
+// cursor's cell then.
+TEST_P(NarrationTest, TellsWhatChangedInTheOrderToTellIt) {
+  const TurnCase& c = GetParam();
+  ReaderMemory memory = FirstMemory(View(c.before));
+  memory.last_moves = c.last_moves;
+  memory.status = StatusText(memory.shown.state, c.last_moves);
+  memory.focused = CursorCell(memory.shown);
+  memory.new_game_pressed = c.new_game_pressed;
+  EXPECT_EQ(Narrate(memory, View(c.after), c.happening).narration, c.told);
+}
+
+const LastMove kRedInFour{Side::Player, 4, 6};
+const LastMove kGreenInThree{Side::Computer, 3, 6};
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, NarrationTest,
+    ::testing::Values(
+        TurnCase{"ARedDiscLands",
+                 {},
+                 {},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./...r.....", .player_turn = false},
+                 {{{4, 6}}, false, {}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+        // The focus follows the cell a disc would land in, before the news.
+        TurnCase{
+            "ADiscInTheCursorsColumnMovesTheFocusUp",
+            {.cursor = 4},
+            {},
+            false,
+            HandlerEnded{},
+            {.board = "........./........./........./........./........./...r.....", .cursor = 4, .player_turn = false},
+            {{{4, 6}}, false, Cell{4, 5}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+        // The status tells each side's last move, the latest first.
+        TurnCase{"TheAnswerComesFirstInTheStatus",
+                 {.board = "........./........./........./........./........./...r.....", .player_turn = false},
+                 {kRedInFour},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./..gr....."},
+                 {{{3, 6}},
+                  false,
+                  {},
+                  {"Ik, kolom 3, rij 6"},
+                  "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"}},
+        TurnCase{"EachSideKeepsOnlyItsLastMove",
+                 {.board = "........./........./........./........./........./..gr....."},
+                 {kGreenInThree, kRedInFour},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./..gr..r..", .player_turn = false},
+                 {{{7, 6}},
+                  false,
+                  {},
+                  {"Jij, kolom 7, rij 6"},
+                  "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+        // The tick that finds the four: the result with its four and the score.
+        TurnCase{"AFourEndsTheGame",
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_turn = false},
+                 {kRedInFour},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./rrrr.gg.g",
+                  .player_turn = false,
+                  .player_won = true,
+                  .player_score = 1},
+                 {{},
+                  false,
+                  {},
+                  {"JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"},
+                  "Jij, kolom 4, rij 6. JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"}},
+        // The ticks that blink the four change nothing a reader is told of.
+        TurnCase{"TheBlinkIsNoNews",
+                 {.board = "........./........./........./........./........./rrrr.gg.g",
+                  .player_turn = false,
+                  .player_won = true,
+                  .player_score = 1},
+                 {},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./rrrr.gg.g",
+                  .player_turn = false,
+                  .player_won = true,
+                  .player_score = 1},
+                 {}},
+        TurnCase{"AFullBoardWithoutAFour",
+                 {.board = ".rgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg"},
+                 {},
+                 false,
+                 HandlerEnded{},
+                 {.board = "rrgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg", .player_turn = false},
+                 {{{1, 1}}, false, {}, {"Jij, kolom 1, rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
+        // "Opnieuw" is told once its handler has emptied the board: the news
+        // of the new game, then where the cursor stands, on its cell again.
+        TurnCase{"OpnieuwsPressIsToldOnlyWhenItsHandlerEnds",
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
+                 {},
+                 false,
+                 PressHandled{Component::NewGameButton(), std::nullopt},
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
+                 {}},
+        TurnCase{"ANewGame",
+                 {.board = "........./........./........./........./........./rrrr.gg.g",
+                  .player_won = true,
+                  .player_score = 1},
+                 {kRedInFour},
+                 true,
+                 HandlerEnded{},
+                 {.player_score = 1},
+                 {{}, true, Cell{5, 6}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 1, Ik 0"}},
+        TurnCase{"ANewGameWithoutTheKeyboardMovesNoFocus",
+                 {.board = "........./........./........./........./........./...r.....",
+                  .keyboard = false,
+                  .player_turn = false},
+                 {kRedInFour},
+                 true,
+                 HandlerEnded{},
+                 {.keyboard = false},
+                 {{}, true, {}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 0, Ik 0"}},
+        // The user's own presses that make no move, and why; a press of a
+        // marker hidden by its turn, like a click on it, is no news.
+        TurnCase{"AFullColumnIsRefused",
+                 {.board = "...g...../...r...../...g...../...r...../...g...../...r....."},
+                 {},
+                 false,
+                 PressHandled{Component::Marker(Side::Player, 4), Refusal::ColumnFull},
+                 {.board = "...g...../...r...../...g...../...r...../...g...../...r....."},
+                 {{}, false, {}, {"Kolom 4 is vol"}, {}}},
+        TurnCase{"AMoveAfterTheEndIsRefused",
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
+                 {},
+                 false,
+                 PressHandled{Component::Marker(Side::Player, 6), Refusal::GameOver},
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
+                 {{}, false, {}, {"Het spel is voorbij"}, {}}},
+        TurnCase{"AHiddenMarkersPressIsNoNews",
+                 {},
+                 {},
+                 false,
+                 PressHandled{Component::Marker(Side::Computer, 4), Refusal::NotShown},
+                 {},
+                 {}},
+        TurnCase{"AMoveIsToldWhenItsDiscLands",
+                 {},
+                 {},
+                 false,
+                 PressHandled{Component::Marker(Side::Player, 4), std::nullopt},
+                 {},
+                 {}},
+        // The cursor: its cell focused, and what its column holds from the top.
+        TurnCase{"TheCursorMoves",
+                 {.board = "........./........./........./........./........./g........"},
+                 {},
+                 false,
+                 CursorMoved{},
+                 {.board = "........./........./........./........./........./g........", .cursor = 1},
+                 {{}, false, Cell{1, 5}, {"Kolom 1, 5 leeg, groen"}, {}}},
+        TurnCase{"TheCursorOverAFullColumnStandsOnItsTop",
+                 {.board = "....r..../....g..../....r..../....g..../....g..../....r...."},
+                 {},
+                 false,
+                 CursorMoved{},
+                 {.board = "....r..../....g..../....r..../....g..../....g..../....r....", .cursor = 5},
+                 {{}, false, Cell{5, 1}, {"Kolom 5, rood, groen, rood, groen, groen, rood"}, {}}},
+        TurnCase{"TheCursorMovesWithoutTheKeyboard",
+                 {.keyboard = false},
+                 {},
+                 false,
+                 CursorMoved{},
+                 {.cursor = 6, .keyboard = false},
+                 {{}, false, {}, {"Kolom 6, 6 leeg"}, {}}},
+        TurnCase{"TheBoardGetsTheKeyboard",
+                 {.keyboard = false},
+                 {},
+                 false,
+                 BoardFocused{},
+                 {},
+                 {{}, false, Cell{5, 6}, {"Kolom 5, 6 leeg"}, {}}},
+        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, false, {}, {std::string(kHelpText)}, {}}}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace zumeko
