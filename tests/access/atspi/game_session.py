@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # The same launcher starts the Xvfb of the C++ tests on X.
 START_XVFB = os.path.join(HERE, "..", "..", "support", "start-xvfb")
 
-PATIENCE = 10.0  # seconds: a move, a tick and the computer's move, with room to spare
+PATIENCE = 15.0  # seconds for a wait: a move, a tick and the computer's move, with room to spare
 
 
 def start_x_server(xvfb, output=subprocess.DEVNULL):

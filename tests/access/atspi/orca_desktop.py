@@ -21,11 +21,9 @@ import subprocess
 import sys
 import time
 
-from game_session import start_x_server
+from game_session import PATIENCE, start_x_server
 from speech_server import SpeechServer
 from x_input import XInput
-
-PATIENCE = 15.0  # seconds for one line: a move, a tick and the computer's move, with room to spare
 
 # Loaded by Orca from its settings folder as it starts: braille on whatever
 # the defaults say, and each line written to the display also appended to a
