@@ -4,17 +4,17 @@ second the table is asked, again and again, for one of its cells, each time a
 call the game must answer itself. Prints the slowest and the median answer
 per drop. bench/README.md has the figures.
 
-    dbus-run-session -- python3 bench/atspi_latency.py GAME [XVFB] [DROPS]
+    PYTHONPATH=tests/access/atspi tests/access/atspi/private-session \
+        python3 bench/atspi_latency.py GAME [XVFB] [DROPS]
 """
 
-import os
 import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "access", "atspi"))
-from game_session import GameSession, pump, wait_for  # noqa: E402
-import pyatspi  # noqa: E402
+import pyatspi
+
+from game_session import GameSession, pump, wait_for
 
 
 def main():

@@ -5,7 +5,7 @@ three in turn. Prints the game's CPU per game and the signals it sent per
 exchange (medians of the rounds), and what sent the signals of one exchange.
 bench/README.md has the figures.
 
-    python3 bench/atspi_signals.py GAME [XVFB] [ROUNDS]
+    PYTHONPATH=tests/access/atspi python3 bench/atspi_signals.py GAME [XVFB] [ROUNDS]
 """
 
 import collections
@@ -15,9 +15,9 @@ import statistics
 import subprocess
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PRIVATE_SESSION = os.path.join(HERE, "..", "tests", "access", "atspi", "private-session")
-SCRIPTED_GAME = os.path.join(HERE, "scripted_game.py")
+from game_session import PRIVATE_SESSION
+
+SCRIPTED_GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripted_game.py")
 SET_UPS = ("quiet", "listener", "orca")
 RUN_LIMIT = 180  # seconds for one run, Orca's start included
 

@@ -12,7 +12,8 @@ the bus sends a copy of each message: the game does not know it is there and
 does nothing for it, so it counts in every set-up, the quiet one too. The
 listener's own events, as libatspi hands them on, are counted beside.
 
-    private-session --alone python3 bench/scripted_game.py SET_UP GAME XVFB
+    PYTHONPATH=tests/access/atspi tests/access/atspi/private-session --alone \
+        python3 bench/scripted_game.py SET_UP GAME XVFB
 
 Prints one line of JSON; bench/atspi_signals.py runs it and sums it up.
 """
@@ -24,12 +25,12 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "access", "atspi"))
-from gi.repository import Gio, GLib  # noqa: E402
-from game_session import (BUS_DAEMON, accessibility_bus_address, call, connect, descendants,  # noqa: E402
+from gi.repository import Gio, GLib
+import pyatspi
+
+from game_session import (ACCESSIBILITY_ON, BUS_DAEMON, accessibility_bus_address, call, connect, descendants,
                           name_of_process, process_of, pump, wait_for)
-from orca_desktop import Desktop, OrcaDesktop  # noqa: E402
-import pyatspi  # noqa: E402
+from orca_desktop import Desktop, OrcaDesktop
 
 # The player's columns, by keys "1" to "9". The computer answers each but
 # the last, which makes four across the fourth row; the game is the same in
@@ -60,7 +61,6 @@ NEW_GAME = 1.5
 CHECK_GAP = 0.5
 
 SET_UPS = ("quiet", "listener", "orca")
-ACCESSIBILITY_ON = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 EVENT_INTERFACE = "org.a11y.atspi.Event."
 # Roles whose objects' names say which object it is ("Kolom 4", "Opnieuw").
 # The names of cells, news and the status say what they show, read after the

@@ -6,9 +6,8 @@
 # scratch root is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=...
-#         -D BINDIR=... -D DATADIR=... -D DOCDIR=... -D MANDIR=... -P InstalledTree.cmake
+#         -D BINDIR=... -D DATADIR=... -D DOCDIR=... -D MANDIR=... -D "ICON_SIZES=16;22;..." -P InstalledTree.cmake
 
-set(icon_sizes 16 22 24 32 48 64 128 256)
 set(root ${WORK_DIR}/root)
 
 # The install folders as paths under the root: relative ones lie under the
@@ -30,7 +29,7 @@ set(expected
   ${DOCDIR}/changelog.gz
   ${DOCDIR}/copyright
   ${MANDIR}/man6/zumeko.6.gz)
-foreach(size IN LISTS icon_sizes)
+foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/zumeko.png)
 endforeach()
 
@@ -102,7 +101,7 @@ else()
     endif()
   endif()
 
-  foreach(size IN LISTS icon_sizes)
+  foreach(size IN LISTS ICON_SIZES)
     set(icon ${root}/${DATADIR}/icons/hicolor/${size}x${size}/apps/zumeko.png)
     if(EXISTS ${icon})
       PngSize(${icon} actual)

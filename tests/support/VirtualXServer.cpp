@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 
 #include <csignal>
 #include <cstdio>
@@ -20,19 +19,18 @@ namespace {
 }  // namespace
 
 VirtualXServer::VirtualXServer(const std::string& xvfb) {
-  // Xvfb writes the number of the display it took to -displayfd, once it
-  // accepts clients.
+  // The launcher the AT-SPI tests and the benchmarks start Xvfb with too: it
+  // becomes the Xvfb, and writes the display's number once it accepts
+  // clients.
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) Fail("pipe2");
   pid_ = fork();
   if (pid_ < 0) Fail("fork");
   if (pid_ == 0) {
-    const int display_fd = dup(pipe_ends[1]);  // without close-on-exec
-    const std::string fd_text = std::to_string(display_fd);
+    dup2(pipe_ends[1], STDOUT_FILENO);  // without close-on-exec
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDERR_FILENO);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-          "-noreset", static_cast<char*>(nullptr));
+    execl(ZUMEKO_START_XVFB, ZUMEKO_START_XVFB, xvfb.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipe_ends[1]);

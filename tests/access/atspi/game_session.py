@@ -1,6 +1,8 @@
 """The game on a private Xvfb with its accessibility bridge on, and what a
 screen reader does with it through AT-SPI: read, press, listen. Run under the
-session bus of dbus-run-session."""
+session bus of private-session, beside this file. The AT-SPI tests and the
+benchmarks all start their Xvfb, reach the accessibility bus and start the
+game from here; the benchmarks find it through PYTHONPATH."""
 
 import os
 import subprocess
@@ -12,7 +14,27 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-PATIENCE = 10.0  # seconds: a move, a tick and the computer's move, with room to spare
+HERE = os.path.dirname(os.path.abspath(__file__))
+PRIVATE_SESSION = os.path.join(HERE, "private-session")
+# The same launcher starts the Xvfb of the C++ tests on X.
+START_XVFB = os.path.join(HERE, "..", "..", "support", "start-xvfb")
+
+PATIENCE = 15.0  # seconds for a wait: a move, a tick and the computer's move, with room to spare
+
+# The game on X with its accessibility bridge on, although no screen reader
+# has said on the bus that it is running; where Orca runs, it says so itself.
+ACCESSIBILITY_ON = {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+
+def start_x_server(xvfb, output=subprocess.DEVNULL):
+    """Starts `xvfb` on a display it picks itself, and waits until it accepts
+    clients. Returns the process and the display's name, or None for the
+    name if it did not start; what it says goes to `output`."""
+    server = subprocess.Popen([START_XVFB, xvfb], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=output)
+    with server.stdout:
+        number = server.stdout.readline().decode().strip()
+    return server, ":" + number if number else None
 
 
 def pump(seconds):
@@ -91,19 +113,10 @@ class GameSession:
     """Xvfb, the game and its window as AT-SPI shows them."""
 
     def __init__(self, game, xvfb):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
+        self.xvfb, self.display = start_x_server(xvfb)
+        if self.display is None:
             raise AssertionError("Xvfb did not start")
-        self.display = ":" + number
-        environment = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.game = subprocess.Popen([game], env=environment)
+        self.game = subprocess.Popen([game], env=dict(os.environ, DISPLAY=self.display, **ACCESSIBILITY_ON))
         self.window = wait_for("the game's window", self.find_window)
         self.table = wait_for("the board table", lambda: self.find(pyatspi.ROLE_TABLE, "Speelbord"))
 

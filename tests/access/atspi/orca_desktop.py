@@ -21,10 +21,9 @@ import subprocess
 import sys
 import time
 
+from game_session import PATIENCE, start_x_server
 from speech_server import SpeechServer
 from x_input import XInput
-
-PATIENCE = 15.0  # seconds for one line: a move, a tick and the computer's move, with room to spare
 
 # Loaded by Orca from its settings folder as it starts: braille on whatever
 # the defaults say, and each line written to the display also appended to a
@@ -134,16 +133,12 @@ class Desktop:
     def __init__(self, test, folder, xvfb):
         self.test = test
         self.folder = folder
-        self.started = []  # the names of the processes, in order
-        read_end, write_end = os.pipe()
-        self.start("xvfb", [xvfb, "-displayfd", str(write_end),
-                            "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
+        self.started = ["xvfb"]  # the names of the processes, in order
+        with open(self.output_of("xvfb"), "wb") as output:
+            server, self.display = start_x_server(xvfb, output)
+        test.addCleanup(stop, server)
+        if self.display is None:
             test.fail("Xvfb did not start:\n" + tail(self.output_of("xvfb"), 20))
-        self.display = ":" + number
         self.environment = dict(os.environ, DISPLAY=self.display)
         self.start("metacity", ["metacity", "--replace"], env=self.environment)
         self.keys = XInput(self.display)

@@ -14,8 +14,8 @@ import unittest
 
 import pyatspi
 
-from game_session import descendants
-from orca_desktop import PATIENCE, OrcaDesktop
+from game_session import PATIENCE, descendants
+from orca_desktop import OrcaDesktop
 from speech_server import SPEECH_CUT
 
 GAME = XVFB = None
