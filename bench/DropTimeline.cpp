@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     game_timer->stop();  // the computer does not answer
     RunUntil([&] { return form.Events().Idle(); });
     paints.Click();
-    form.Press(Component::Marker(Side::Player, kColumn));
+    form.PressColumn(kColumn);
     RunUntil([&] { return form.Events().Idle() && paints.PaintedMs().back() >= 0; });
     for (std::size_t row = 0; row < late_ms.size(); ++row) {
       late_ms[row].push_back(paints.PaintedMs()[row] - kScheduleMs[row]);

@@ -1,5 +1,5 @@
 """How long the game takes to answer a screen reader while a disc falls: the
-red marker over an empty column is pressed through AT-SPI, and for the next
+button of an empty column is pressed through AT-SPI, and for the next
 second the table is asked, again and again, for one of its cells, each time a
 call the game must answer itself. Prints the slowest and the median answer
 per drop. bench/README.md has the figures.
@@ -29,8 +29,7 @@ def main():
         for _ in range(drops):
             session.press(new_game)
             wait_for("an empty board", lambda: session.cell(6, 4) == "leeg")
-            red = session.wait_for_red(4)
-            session.press(red)
+            session.press(session.players_turn(4))
             answers = []
             end = time.monotonic() + 1.0
             while time.monotonic() < end:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <array>
 
+#include "model/Board.h"
 #include "ui/ReadableWindow.h"
 
 namespace zumeko {
@@ -9,12 +11,17 @@ namespace zumeko {
 class GameStatus;
 
 // The window as a screen reader finds it: a frame with the window's title,
-// listing the components of the kinds a player needs in creation order, then
-// the status. Listed when asked for, since Qt asks for the window's interface
-// already while it is being built, before its status exists.
+// listing one button for each column, then the components of the other
+// kinds a player needs in creation order, then the status. Listed when asked
+// for, since Qt asks for the window's interface already while it is being
+// built, before its status exists.
 class AccessibleForm final : public QAccessibleWidget {
  public:
-  AccessibleForm(QWidget* form, const ReadableWindow& window);
+  AccessibleForm(QWidget* form, ReadableWindow& window);
+  ~AccessibleForm() override;
+
+  AccessibleForm(const AccessibleForm&) = delete;
+  AccessibleForm& operator=(const AccessibleForm&) = delete;
 
   // The status, which the window lists after its components.
   void Attach(GameStatus& status) { status_ = &status; }
@@ -24,10 +31,14 @@ class AccessibleForm final : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
-  QObjectList Children() const;
+  QList<QAccessibleInterface*> Children() const;
+  QAccessibleInterface* ColumnButton(int column) const;
 
-  const ReadableWindow& window_;
+  ReadableWindow& window_;
   GameStatus* status_ = nullptr;
+  // The column buttons' interfaces, made when first asked for and owned
+  // through the accessibility registry.
+  mutable std::array<QAccessible::Id, kColumnCount> column_button_ids_{};
 };
 
 }  // namespace zumeko

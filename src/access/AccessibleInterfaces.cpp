@@ -8,7 +8,6 @@
 #include "access/AccessibleBoard.h"
 #include "access/AccessibleForm.h"
 #include "access/AccessibleLeaf.h"
-#include "access/AccessibleMarker.h"
 #include "access/AccessibleNewGameButton.h"
 #include "access/AccessibleNews.h"
 #include "access/AccessibleScore.h"
@@ -49,10 +48,6 @@ struct Reading {
 
 Reading ReadingOf(Component::Kind kind) {
   switch (kind) {
-    case Component::Kind::Marker:
-      return {true, [](QObject* object, Component component, ReadableWindow& window) -> QAccessibleInterface* {
-                return new AccessibleMarker(qobject_cast<QWidget*>(object), component, window);
-              }};
     case Component::Kind::BoardPicture:
       return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
                 return new AccessibleBoard(qobject_cast<QWidget*>(object), window);
@@ -67,6 +62,8 @@ Reading ReadingOf(Component::Kind kind) {
               }};
     case Component::Kind::Banner:
       return {true, nullptr};
+    // Each column's two markers are read as one button, which the window lists.
+    case Component::Kind::Marker:
     case Component::Kind::Disc:
     case Component::Kind::ScoreIcon:
       return {false, nullptr};

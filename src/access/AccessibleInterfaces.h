@@ -5,10 +5,11 @@
 namespace zumeko {
 
 // Installs, once, the interfaces through which screen readers read and play
-// the game: the window as a frame, the markers as push buttons, the board as
-// a table, the scores, "Opnieuw", the status and the pieces of news. The 108
-// disc pictures, and the score icons, are not listed: they tell a reader
-// nothing the table and the scores do not. Qt makes a widget's interface as
+// the game: the window as a frame with a push button for each column, the
+// board as a table, the scores, "Opnieuw", the status and the pieces of news.
+// The 108 disc pictures, the score icons and the 18 markers themselves are
+// not listed: they tell a reader nothing the table, the scores and the
+// column buttons do not. Qt makes a widget's interface as
 // soon as a text is set on it, and keeps it, so this comes before the
 // window's first widget is made (BridgedForm).
 void InstallAccessibleInterfaces();

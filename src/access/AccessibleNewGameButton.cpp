@@ -10,7 +10,7 @@ QString AccessibleNewGameButton::text(QAccessible::Text type) const {
 }
 
 void AccessibleNewGameButton::doAction(const QString& action) {
-  if (action == pressAction()) window_.Press(Component::NewGameButton());
+  if (action == pressAction()) window_.PressNewGame();
 }
 
 }  // namespace zumeko

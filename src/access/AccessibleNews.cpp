@@ -50,7 +50,7 @@ class AccessibleNewsText final : public AccessiblePart {
 AccessibleStatus::AccessibleStatus(GameStatus* status) : QAccessibleObject(status), status_(status) {}
 
 QAccessibleInterface* AccessibleStatus::parent() const {
-  return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&status_->Form()));
+  return QAccessible::queryAccessibleInterface(&status_->Form());
 }
 
 QAccessibleInterface* AccessibleStatus::child(int index) const {

@@ -5,7 +5,7 @@
 
 namespace zumeko {
 
-GameStatus::GameStatus(const QWidget& form, QString text, QObject* parent)
+GameStatus::GameStatus(QWidget& form, QString text, QObject* parent)
     : QObject(parent), form_(form), text_(std::move(text)) {
   setObjectName(QStringLiteral("Status"));
 }

@@ -13,9 +13,9 @@ class GameStatus final : public QObject {
   Q_OBJECT
 
  public:
-  GameStatus(const QWidget& form, QString text, QObject* parent);
+  GameStatus(QWidget& form, QString text, QObject* parent);
 
-  const QWidget& Form() const { return form_; }
+  QWidget& Form() const { return form_; }
   const QString& Text() const { return text_; }
   // Shows `text` in place of the status before, and tells readers.
   void Tell(const QString& text);
@@ -26,7 +26,7 @@ class GameStatus final : public QObject {
   void Hold(QObjectList objects) { held_ = std::move(objects); }
 
  private:
-  const QWidget& form_;
+  QWidget& form_;
   QString text_;
   QObjectList held_;
 };

@@ -12,9 +12,13 @@ void Report(QObject* object, QAccessible::Event type) {
 
 }  // namespace
 
+// The label's new name is told before the piece shows: a reader that keeps
+// names would otherwise read the text the piece had the last time round.
 void NewsItem::Tell(const QString& text) {
   text_ = text;
   shown_ = true;
+  QAccessibleEvent renamed(QAccessible::queryAccessibleInterface(this)->child(0), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
   Report(this, QAccessible::ObjectShow);
 }
 

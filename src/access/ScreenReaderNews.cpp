@@ -31,13 +31,9 @@ void ScreenReaderNews::Tell(const Narration& narration) {
   QWidget* board_picture = window_.WidgetOf(Component::BoardPicture());
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(board_picture);
   QAccessibleTableInterface* table = board->tableInterface();
-  for (const Cell cell : narration.written) {
-    QAccessibleEvent written(table->cellAt(cell.row - 1, cell.column - 1), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&written);
-  }
-  if (narration.emptied) {
-    QAccessibleTableModelChangeEvent reset(board_picture, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
+  for (const Cell cell : narration.renamed) {
+    QAccessibleEvent renamed(table->cellAt(cell.row - 1, cell.column - 1), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
   }
   if (narration.focus) {
     QAccessibleEvent focus(board_picture, QAccessible::Focus);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "access/GameStatus.h"
-#include "access/NotificationRoute.h"
+#include "access/NewsRoute.h"
 #include "model/Component.h"
 #include "narration/Narration.h"
 #include "ui/FormListener.h"
@@ -16,8 +16,8 @@ namespace zumeko {
 // What the window tells a screen reader beyond what its widgets report by
 // themselves. It listens to the window for as long as it lives, has each
 // happening narrated (narration/Narration.h), and tells a reader what the
-// narration says: the board table's cells written and emptied, the focus on
-// the cursor's cell, the news, the status. It owns the status.
+// narration says: the board table's cells whose discs changed, the focus on
+// the cursor's cell, the news by its route, the status. It owns the status.
 class ScreenReaderNews final : public QObject, public FormListener {
   Q_OBJECT
 
@@ -48,7 +48,7 @@ class ScreenReaderNews final : public QObject, public FormListener {
   ReadableWindow& window_;
   ReaderMemory memory_;
   GameStatus* status_;  // a child
-  NotificationRoute route_;
+  NewsRoute route_;
 };
 
 }  // namespace zumeko

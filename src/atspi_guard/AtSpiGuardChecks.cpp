@@ -4,6 +4,7 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QLatin1String>
+#include <algorithm>
 
 // What each check stands in for is noted beside it: what Qt's bridge does
 // with such a call unguarded, on Qt 6.4 (Debian 12) and on Qt 6.8 (Debian
@@ -36,27 +37,41 @@ int ActionCount(QAccessibleInterface& object) {
 // Screen, window and parent: the kinds of coordinates AT-SPI knows.
 constexpr int kCoordinateTypes = 3;
 
+int ChildCount(QAccessibleInterface& object) { return object.childCount(); }
+
 // Arguments that count something the object has, named as Qt's introspection
-// names them, and how many there are.
+// names them (of any method of the interface, or of one), and how many there
+// are.
 struct CountedArgument {
   QLatin1String interface;
+  QLatin1String member;  // empty for every method
   QLatin1String argument;
   int (*count)(QAccessibleInterface& object);
 };
 const CountedArgument kCountedArguments[] = {
     // A child past the last: Qt 6.4 and 6.8 answer the null object, as if the index were fine.
-    {kAccessible, QLatin1String("index"), [](QAccessibleInterface& object) { return object.childCount(); }},
+    {kAccessible, {}, QLatin1String("index"), ChildCount},
     // An action past the last: Qt 6.4 and 6.8 decline, and the bus tells the client the object is gone.
-    {kAction, QLatin1String("index"), ActionCount},
+    {kAction, {}, QLatin1String("index"), ActionCount},
     // Another kind: Qt 6.4 answers it as window coordinates; Qt 6.8 declines, as above.
-    {kComponent, QLatin1String("coord_type"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
-    {kText, QLatin1String("coordType"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
+    {kComponent, {}, QLatin1String("coord_type"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
+    {kText, {}, QLatin1String("coordType"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
+    // A table's child, cell or header, whose row or column a reader asks
+    // (Orca 48 asks it of a row header); Qt 6.4 and 6.8 answer a header's,
+    // and decline, as above, for an index past the last child.
+    {kTable, QLatin1String("GetRowAtIndex"), QLatin1String("index"), ChildCount},
+    {kTable, QLatin1String("GetColumnAtIndex"), QLatin1String("index"), ChildCount},
 };
 
-std::optional<QDBusError> RefuseCount(const QString& method_name, const QString& interface, const AtSpiMethod& method,
-                                      const QVariantList& arguments, QAccessibleInterface& object) {
+bool Counts(const CountedArgument& counted, const QString& interface, const QString& member) {
+  return counted.interface == interface && (counted.member.isEmpty() || counted.member == member);
+}
+
+std::optional<QDBusError> RefuseCount(const QString& method_name, const QString& interface, const QString& member,
+                                      const AtSpiMethod& method, const QVariantList& arguments,
+                                      QAccessibleInterface& object) {
   for (const CountedArgument& counted : kCountedArguments) {
-    const qsizetype at = counted.interface == interface ? method.in_names.indexOf(counted.argument) : -1;
+    const qsizetype at = Counts(counted, interface, member) ? method.in_names.indexOf(counted.argument) : -1;
     if (at < 0) continue;
     const qlonglong value = arguments.at(at).toLongLong();
     const int count = counted.count(object);
@@ -222,8 +237,10 @@ std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSu
     return QDBusError(QDBusError::InvalidArgs,
                       QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, method->in_signature, call.signature));
   }
-  if (interface == kTable) return RefuseCell(method_name, *method, call.arguments, object);
-  return RefuseCount(method_name, interface, *method, call.arguments, object);
+  const bool counted = std::ranges::any_of(
+      kCountedArguments, [&](const CountedArgument& argument) { return Counts(argument, interface, member); });
+  if (interface == kTable && !counted) return RefuseCell(method_name, *method, call.arguments, object);
+  return RefuseCount(method_name, interface, member, *method, call.arguments, object);
 }
 
 }  // namespace zumeko

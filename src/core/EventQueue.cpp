@@ -62,6 +62,8 @@ void EventQueue::Abandon() {
 void EventQueue::Handle(Input input) {
   if (const Component* target = input.PressTarget()) {
     Press(*target);
+  } else if (const int* column = input.PressedColumn()) {
+    Press(KeyTarget(screen_, *column));
   } else {
     Deliver(input.Ticket());
   }

@@ -27,12 +27,8 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
     for (int row = 1; row <= kRowCount; ++row) {
       const CellCode code = after.Board.At(column, row);
       if (code == before.Board.At(column, row)) continue;
-      if (code == kEmptyCell) {
-        narration.emptied = true;
-        continue;
-      }
-      narration.written.push_back({column, row});
-      landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
+      narration.renamed.push_back({column, row});
+      if (code != kEmptyCell) landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
     }
   }
 

@@ -61,13 +61,12 @@ struct ReaderMemory {
 ReaderMemory FirstMemory(const WindowView& opening);
 
 // What to tell a reader of one happening, in the order to tell it: the cells
-// whose discs were written, and whether cells were emptied; the cell to put
-// the reader's focus on, before the news, since a reader that moves its
-// focus takes the news off a braille display; the news; the status, if it
-// changed.
+// whose names changed, a disc written or emptied, each of which a reader
+// that keeps names must hear of; the cell to put the reader's focus on,
+// before the news, since a reader that moves its focus takes the news off a
+// braille display; the news; the status, if it changed.
 struct Narration {
-  std::vector<Cell> written;
-  bool emptied = false;
+  std::vector<Cell> renamed;
   std::optional<Cell> focus;
   std::vector<std::string> news;
   std::optional<std::string> status;

@@ -28,10 +28,8 @@ class TForm1 final : public QWidget, public ReadableWindow {
   QWidget* WidgetOf(Component component) const override { return game_screen_.WidgetOf(component); }
   const GameState& State() const override { return state_; }
   int CursorColumn() const override;
-  // Every way to play a column or start a new game comes in here: a click, a
-  // key, a screen reader's press. As with the mouse, a marker hidden by the
-  // time its turn comes takes nothing.
-  void Press(Component target) override { events_.Arrive(Input::Press(target)); }
+  void PressColumn(int column) override { events_.Arrive(Input::PressColumn(column)); }
+  void PressNewGame() override { Press(Component::NewGameButton()); }
   void Listen(FormListener& listener) override { game_screen_.Listen(listener); }
   void StopListening() override { game_screen_.StopListening(); }
 
@@ -53,6 +51,10 @@ class TForm1 final : public QWidget, public ReadableWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Every click on a marker or "Opnieuw", and every key that plays a column
+  // or starts a new game, comes in here. As with the mouse, a marker hidden
+  // by the time its turn comes takes nothing.
+  void Press(Component target) { events_.Arrive(Input::Press(target)); }
   bool IsRepeat(const QKeyEvent& press) const;
   QWidget* CreateComponent(Component component);
   template <typename Widget>

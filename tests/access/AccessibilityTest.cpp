@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "access/NewsRoute.h"
 #include "access/NotificationRoute.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
@@ -21,6 +22,39 @@
 
 namespace zumeko {
 namespace {
+
+#if ZUMEKO_NEWS_IS_ANNOUNCED
+// Every announcement the window makes, as it makes it: its words, and the
+// object it comes from.
+class Announcements {
+ public:
+  struct Made {
+    std::string words;
+    QObject* from;
+  };
+
+  Announcements() : before_(QAccessible::installUpdateHandler(&Announcements::Hear)) { listening_ = this; }
+  ~Announcements() {
+    QAccessible::installUpdateHandler(before_);
+    listening_ = nullptr;
+  }
+  Announcements(const Announcements&) = delete;
+  Announcements& operator=(const Announcements&) = delete;
+
+  const std::vector<Made>& All() const { return made_; }
+
+ private:
+  static void Hear(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Announcement) return;
+    const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+    listening_->made_.push_back({announcement->message().toStdString(), event->object()});
+  }
+
+  static inline Announcements* listening_ = nullptr;
+  QAccessible::UpdateHandler before_;
+  std::vector<Made> made_;
+};
+#endif
 
 class AccessibilityTest : public testing::FormFixture {
  protected:
@@ -48,10 +82,10 @@ class AccessibilityTest : public testing::FormFixture {
     return text;
   }
 
-  // A reader's press on a marker: the reader's call returns at once, and the
-  // move it makes runs on the event loop.
-  void Press(Component marker) {
-    QAccessibleActionInterface* actions = Read(marker)->actionInterface();
+  // A reader's press on a column's button: the reader's call returns at once,
+  // and the move it makes runs on the event loop.
+  void Press(int column) {
+    QAccessibleActionInterface* actions = ColumnButton(column)->actionInterface();
     ASSERT_NE(actions, nullptr);
     const Board before = state_.Board;
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -105,16 +139,20 @@ class AccessibilityTest : public testing::FormFixture {
     return -1;
   }
 
-  // What the pieces of news inside the status tell, oldest first, as a
-  // reader finds them: each keeps its text, and the one after the latest is
-  // the oldest.
+  // The news told, oldest first, as a reader gets it. Announced, each piece
+  // as it comes. As notifications, what the pieces inside the status tell:
+  // each keeps its text, and the one after the latest is the oldest.
   std::vector<std::string> News() {
     std::vector<std::string> news;
+#if ZUMEKO_NEWS_IS_ANNOUNCED
+    for (const Announcements::Made& made : announcements_.All()) news.push_back(made.words);
+#else
     const int latest = LatestNewsIndex();
     for (int step = 1; latest >= 0 && step <= kNewsItems; ++step) {
       const QString text = Status()->child((latest + step) % kNewsItems)->child(0)->text(QAccessible::Name);
       if (!text.isEmpty()) news.push_back(text.toStdString());
     }
+#endif
     return news;
   }
   std::string LastNews() { return News().empty() ? std::string() : News().back(); }
@@ -124,11 +162,15 @@ class AccessibilityTest : public testing::FormFixture {
     QTest::keyClick(Find(Component::BoardPicture()), key, modifiers);
   }
 
-  static constexpr int kNewsItems = static_cast<int>(NotificationRoute::kItems);
+  static constexpr int kNewsItems = kNewsIsAnnounced ? 0 : static_cast<int>(NotificationRoute::kItems);
+
+#if ZUMEKO_NEWS_IS_ANNOUNCED
+  Announcements announcements_;
+#endif
 };
 
 struct Readable {
-  Component component;
+  std::optional<Component> component;  // none for a column's button, which stands for two
   QAccessible::Role role;
   QString name;
   QString description;
@@ -136,20 +178,16 @@ struct Readable {
 };
 
 TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndActions) {
+  // One button for both markers of a column, whatever the turn: it plays
+  // the marker shown when its press has its turn.
   std::vector<Readable> expected;
+  for (int column = 1; column <= kColumnCount; ++column) {
+    expected.push_back({std::nullopt, QAccessible::Button, QStringLiteral("Kolom %1").arg(column), "", {"Press"}});
+  }
   for (const Placement& placement : kLayout) {
     const Component component = placement.component;
     const bool player = component.side() == Side::Player;
     switch (component.kind()) {
-      case Component::Kind::Marker:
-        // Hidden or not, so that a press on a marker just hidden is refused
-        // rather than lost on an action that has gone.
-        expected.push_back({component,
-                            QAccessible::Button,
-                            QStringLiteral("Kolom %1").arg(component.column()),
-                            player ? "rood" : "groen",
-                            {"Press"}});
-        break;
       case Component::Kind::BoardPicture:
         expected.push_back({component, QAccessible::Table, "Speelbord", FromUtf8(kHelpText), {"SetFocus"}});
         break;
@@ -163,6 +201,7 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
       case Component::Kind::NewGameButton:
         expected.push_back({component, QAccessible::Button, "Opnieuw", "", {"Press"}});
         break;
+      case Component::Kind::Marker:
       case Component::Kind::Disc:
       case Component::Kind::ScoreIcon:
         break;  // pictures that tell a reader nothing the others do not
@@ -175,9 +214,11 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
   ASSERT_EQ(window->childCount(), static_cast<int>(expected.size()) + 1) << "and the status";
   for (std::size_t index = 0; index < expected.size(); ++index) {
     const Readable& readable = expected[index];
-    const std::string what(readable.component.ObjectName());
+    const std::string what =
+        readable.component ? std::string(readable.component->ObjectName()) : readable.name.toStdString();
     QAccessibleInterface* child = window->child(static_cast<int>(index));
-    ASSERT_EQ(child, Read(readable.component)) << what << " at " << index;
+    ASSERT_EQ(child, readable.component ? Read(*readable.component) : ColumnButton(static_cast<int>(index) + 1))
+        << what << " at " << index;
     EXPECT_EQ(window->indexOfChild(child), static_cast<int>(index)) << what;
     EXPECT_EQ(child->parent(), window) << what;
     EXPECT_EQ(child->role(), readable.role) << what;
@@ -196,8 +237,9 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
   const QRect board = Read(Component::BoardPicture())->rect();
   EXPECT_FALSE(status->rect().isEmpty());
   EXPECT_GE(status->rect().top(), board.bottom());
-  // The news: nameless notifications whose one label holds the text, inside
-  // the status, so that readers show them in braille and without a role word.
+  // The news, where it is not announced: nameless notifications whose one
+  // label holds the text, inside the status, so that readers show them in
+  // braille and without a role word. Announced news shows nowhere.
   ASSERT_EQ(status->childCount(), kNewsItems);
   for (int news = 0; news < kNewsItems; ++news) {
     QAccessibleInterface* item = status->child(news);
@@ -221,8 +263,8 @@ TEST_F(AccessibilityTest, TheTableReadsTheBoardAsDiscsLandAndIsResetByANewGame) 
   EXPECT_EQ(Table()->columnCount(), 9);
   EXPECT_EQ(TableText(), "........./...rg..../...gr..../...rg..../...gr..../...rg....");
 
-  Press(Component::Marker(Side::Player, 4));
-  Press(Component::Marker(Side::Computer, 5));  // the user makes the computer's move
+  Press(4);
+  Press(5);  // the green markers are shown: the user makes the computer's move
   EXPECT_EQ(TableText(), "...rg..../...rg..../...gr..../...rg..../...gr..../...rg....");
 
   // "Opnieuw" is pressed at once, not a moment later as Qt's buttons are.
@@ -231,9 +273,14 @@ TEST_F(AccessibilityTest, TheTableReadsTheBoardAsDiscsLandAndIsResetByANewGame) 
   EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
 }
 
-TEST_F(AccessibilityTest, APressOnAHiddenMarkerDoesNothing) {
-  Press(Component::Marker(Side::Computer, 4));
-  EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
+// A column's press plays the marker shown over it: the player's, then, with
+// the computer's turn not yet taken, the computer's.
+TEST_F(AccessibilityTest, AColumnsPressPlaysTheMarkerShownOverIt) {
+  Press(4);
+  EXPECT_EQ(TableText(), "........./........./........./........./........./...r.....");
+  EXPECT_FALSE(state_.PlayerTurn);
+  Press(4);
+  EXPECT_EQ(TableText(), "........./........./........./........./...g...../...r.....");
   EXPECT_TRUE(state_.PlayerTurn);
 }
 
@@ -242,7 +289,7 @@ TEST_F(AccessibilityTest, APressOnAHiddenMarkerDoesNothing) {
 // judged.
 TEST_F(AccessibilityTest, APressDuringAMoveWaitsForItsTurn) {
   SetUpBoard("........./........./........./........./........./rrr..gg.g");
-  Read(Component::Marker(Side::Player, 4))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ColumnButton(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   Read(Component::NewGameButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(TableText(), "........./........./........./........./........./rrr..gg.g") << "the disc is falling";
   ASSERT_TRUE(WaitUntilIdle());
@@ -287,7 +334,7 @@ TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
   };
   for (const Turn& turn : turns) {
     if (turn.pressed != 0) {
-      Press(Component::Marker(Side::Player, turn.pressed));
+      Press(turn.pressed);
     } else {
       Tick();
     }
@@ -325,6 +372,17 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
   EXPECT_EQ(Status()->text(QAccessible::Name), "Jij bent aan zet. Jij 1, Ik 0");
 }
 
+#if ZUMEKO_NEWS_IS_ANNOUNCED
+// Each piece is announced from the window's frame, whose announcements a
+// reader takes one after another, however quickly they come.
+TEST_F(AccessibilityTest, TheNewsIsAnnouncedFromTheWindow) {
+  Key(Qt::Key_Home);
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Key(Qt::Key_F1);
+  ASSERT_GE(announcements_.All().size(), 4U);
+  for (const Announcements::Made& made : announcements_.All()) EXPECT_EQ(made.from, &form_) << made.words;
+}
+#else
 // Each piece of news has an object of its own, which keeps its text while
 // later news is told: a reader reads a notification's text when it comes to
 // its event, maybe after the next has been sent. Only the latest is shown,
@@ -348,6 +406,7 @@ TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyThe
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(ShownNews(), std::vector<std::string>{"Kolom 9, 6 leeg"}) << "after \"Nieuw spel\", the cursor";
 }
+#endif
 
 // At start the board has the keyboard; Left, Right, Home and End move a
 // column cursor, which is the table's focused cell: the cell where a disc
@@ -382,7 +441,7 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
   }
 
   // A disc landing in the cursor's column moves the focused cell up.
-  Press(Component::Marker(Side::Player, 1));
+  Press(1);
   EXPECT_EQ(FocusedCell(), "1,5");
   // Without the keyboard the board has no focused cell.
   board->clearFocus();
@@ -475,37 +534,40 @@ TEST_F(AccessibilityTest, NothingIsAnsweredOffTheBoard) {
   for (const int index : {-1, kCellCount + kRowCount, 1000}) EXPECT_EQ(table->child(index), nullptr) << index;
   EXPECT_EQ(Window()->child(Window()->childCount()), nullptr);
   EXPECT_EQ(Status()->child(kNewsItems), nullptr);
-  EXPECT_EQ(Status()->child(0)->child(1), nullptr);
+  if (kNewsItems > 0) {
+    EXPECT_EQ(Status()->child(0)->child(1), nullptr);
+  }
 }
 
 // The pictures a reader never meets tell it nothing: their interfaces are
-// not valid, so Qt's bridge sends none of their events.
+// not valid, so Qt's bridge sends none of their events, the markers' shown
+// and hidden at every handover among them.
 TEST_F(AccessibilityTest, PicturesThatAreNotListedAreSilent) {
   for (const Placement& placement : kLayout) {
     const Component::Kind kind = placement.component.kind();
-    if (kind != Component::Kind::Disc && kind != Component::Kind::ScoreIcon) continue;
+    if (kind != Component::Kind::Disc && kind != Component::Kind::ScoreIcon && kind != Component::Kind::Marker) {
+      continue;
+    }
     EXPECT_FALSE(Read(placement.component)->isValid()) << placement.component.ObjectName();
   }
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(form_.findChild<QWidget*>(QStringLiteral("Cursor")))->isValid());
 }
 
-// Once every move would be refused, no marker offers its press.
-TEST_F(AccessibilityTest, MarkersOfferNoPressOnceTheGameIsOver) {
+// Once every move would be refused, no column offers its press.
+TEST_F(AccessibilityTest, ColumnsOfferNoPressOnceTheGameIsOver) {
   const auto pressable = [this] {
     int offered = 0;
-    for (const Side side : kSides) {
-      for (int column = 1; column <= kColumnCount; ++column) {
-        offered += static_cast<int>(Read(Component::Marker(side, column))->actionInterface()->actionNames().size());
-      }
+    for (int column = 1; column <= kColumnCount; ++column) {
+      offered += static_cast<int>(ColumnButton(column)->actionInterface()->actionNames().size());
     }
     return offered;
   };
-  EXPECT_EQ(pressable(), kMarkerCount);
+  EXPECT_EQ(pressable(), kColumnCount);
   SetUpBoard("........./........./........./........./........./rrrr.gg.g");
   Tick();
   EXPECT_EQ(pressable(), 0);
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(pressable(), kMarkerCount);
+  EXPECT_EQ(pressable(), kColumnCount);
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
   EXPECT_EQ(pressable(), 0) << "a full board";
 }

@@ -44,6 +44,14 @@ const char* const kTable = R"xml(
       <arg direction="in" type="i" name="row"/>
       <arg direction="out" type="s"/>
     </method>
+    <method name="GetRowAtIndex">
+      <arg direction="in" type="i" name="index"/>
+      <arg direction="out" type="i"/>
+    </method>
+    <method name="GetColumnAtIndex">
+      <arg direction="in" type="i" name="index"/>
+      <arg direction="out" type="i"/>
+    </method>
     <method name="GetRowColumnExtentsAtIndex">
       <arg direction="in" type="i" name="index"/>
       <arg direction="out" type="b"/>
@@ -84,7 +92,8 @@ constexpr auto kInvalid = QDBusError::InvalidArgs;
 constexpr auto kUnknown = QDBusError::UnknownMethod;
 constexpr auto kPasses = QDBusError::NoError;
 
-// Qt's table of 2 rows and 3 columns, and a push button with its one action.
+// Qt's table of 2 rows and 3 columns, whose children are its 6 cells and, after
+// them, its 6 headers, and a push button with its one action.
 class AtSpiGuardTest : public ::testing::TestWithParam<CallCase> {
  protected:
   static void SetUpTestSuite() {
@@ -136,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"IndexPastTheLastCell", Target::Table,
                  Call("org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex", "i", {6}), kInvalid},
         CallCase{"NegativeIndex", Target::Table, Call("org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex", "i", {-1}),
+                 kInvalid},
+        // The row or column of a child, which a header may be, as readers ask them.
+        CallCase{"RowOfAHeader", Target::Table, Call("org.a11y.atspi.Table", "GetRowAtIndex", "i", {11}), kPasses},
+        CallCase{"ColumnOfACell", Target::Table, Call("org.a11y.atspi.Table", "GetColumnAtIndex", "i", {5}), kPasses},
+        CallCase{"RowOfAChildPastTheLast", Target::Table, Call("org.a11y.atspi.Table", "GetRowAtIndex", "i", {12}),
+                 kInvalid},
+        CallCase{"ColumnOfANegativeChild", Target::Table, Call("org.a11y.atspi.Table", "GetColumnAtIndex", "i", {-1}),
                  kInvalid},
         CallCase{"TableMethodOfAButton", Target::Button, Call("org.a11y.atspi.Table", "IsSelected", "ii", {0, 0}),
                  kUnknown},

@@ -46,7 +46,7 @@ struct TimedInput {
         what = "Ctrl+N";
         break;
       case UserInput::Kind::ReaderPress:
-        what = "reader presses " + std::string(input.Spot().ObjectName());
+        what = "reader presses column " + std::to_string(input.Column());
         break;
     }
     return std::to_string(at.count()) + " ms: " + what;
@@ -183,8 +183,7 @@ std::vector<TimedInput> RandomInputs(std::uint32_t seed, std::size_t count) {
     } else if (roll < 35) {
       input = UserInput::Key(spot.column());
     } else if (roll < 45) {
-      const Side side = percent(random) < 50 ? Side::Player : Side::Computer;
-      input = UserInput::ReaderPress(Component::Marker(side, spot.column()));
+      input = UserInput::ReaderPress(spot.column());
     }
     inputs.push_back({at, input});
   }

@@ -18,9 +18,9 @@ namespace zumeko {
 void PrintTo(const Cell& cell, std::ostream* out) { *out << cell.column << ',' << cell.row; }
 
 void PrintTo(const Narration& told, std::ostream* out) {
-  *out << "written {";
-  for (const Cell cell : told.written) *out << ' ' << cell.column << ',' << cell.row;
-  *out << " }" << (told.emptied ? ", cells emptied" : "") << ", focus ";
+  *out << "renamed {";
+  for (const Cell cell : told.renamed) *out << ' ' << cell.column << ',' << cell.row;
+  *out << " }, focus ";
   if (told.focus) {
     *out << told.focus->column << ',' << told.focus->row;
   } else {
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  HandlerEnded{},
                  {.board = "........./........./........./........./........./...r.....", .player_turn = false},
-                 {{{4, 6}}, false, {}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+                 {{{4, 6}}, {}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The focus follows the cell a disc would land in, before the news.
         TurnCase{
             "ADiscInTheCursorsColumnMovesTheFocusUp",
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             HandlerEnded{},
             {.board = "........./........./........./........./........./...r.....", .cursor = 4, .player_turn = false},
-            {{{4, 6}}, false, Cell{4, 5}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+            {{{4, 6}}, Cell{4, 5}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The status tells each side's last move, the latest first.
         TurnCase{"TheAnswerComesFirstInTheStatus",
                  {.board = "........./........./........./........./........./...r.....", .player_turn = false},
@@ -115,7 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                  HandlerEnded{},
                  {.board = "........./........./........./........./........./..gr....."},
                  {{{3, 6}},
-                  false,
                   {},
                   {"Ik, kolom 3, rij 6"},
                   "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"}},
@@ -126,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                  HandlerEnded{},
                  {.board = "........./........./........./........./........./..gr..r..", .player_turn = false},
                  {{{7, 6}},
-                  false,
                   {},
                   {"Jij, kolom 7, rij 6"},
                   "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
@@ -141,7 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_won = true,
                   .player_score = 1},
                  {{},
-                  false,
                   {},
                   {"JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"},
                   "Jij, kolom 4, rij 6. JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"}},
@@ -165,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  HandlerEnded{},
                  {.board = "rrgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg", .player_turn = false},
-                 {{{1, 1}}, false, {}, {"Jij, kolom 1, rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
+                 {{{1, 1}}, {}, {"Jij, kolom 1, rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
         // "Opnieuw" is told once its handler has emptied the board: the news
         // of the new game, then where the cursor stands, on its cell again.
         TurnCase{"OpnieuwsPressIsToldOnlyWhenItsHandlerEnds",
@@ -183,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  HandlerEnded{},
                  {.player_score = 1},
-                 {{}, true, Cell{5, 6}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 1, Ik 0"}},
+                 {{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {6, 6}, {7, 6}, {9, 6}},
+                  Cell{5, 6},
+                  {"Nieuw spel", "Kolom 5, 6 leeg"},
+                  "Jij bent aan zet. Jij 1, Ik 0"}},
         TurnCase{"ANewGameWithoutTheKeyboardMovesNoFocus",
                  {.board = "........./........./........./........./........./...r.....",
                   .keyboard = false,
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  HandlerEnded{},
                  {.keyboard = false},
-                 {{}, true, {}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 0, Ik 0"}},
+                 {{{4, 6}}, {}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 0, Ik 0"}},
         // The user's own presses that make no move, and why; a press of a
         // marker hidden by its turn, like a click on it, is no news.
         TurnCase{"AFullColumnIsRefused",
@@ -201,14 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  PressHandled{Component::Marker(Side::Player, 4), Refusal::ColumnFull},
                  {.board = "...g...../...r...../...g...../...r...../...g...../...r....."},
-                 {{}, false, {}, {"Kolom 4 is vol"}, {}}},
+                 {{}, {}, {"Kolom 4 is vol"}, {}}},
         TurnCase{"AMoveAfterTheEndIsRefused",
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {},
                  false,
                  PressHandled{Component::Marker(Side::Player, 6), Refusal::GameOver},
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
-                 {{}, false, {}, {"Het spel is voorbij"}, {}}},
+                 {{}, {}, {"Het spel is voorbij"}, {}}},
         TurnCase{"AHiddenMarkersPressIsNoNews",
                  {},
                  {},
@@ -230,29 +230,29 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  CursorMoved{},
                  {.board = "........./........./........./........./........./g........", .cursor = 1},
-                 {{}, false, Cell{1, 5}, {"Kolom 1, 5 leeg, groen"}, {}}},
+                 {{}, Cell{1, 5}, {"Kolom 1, 5 leeg, groen"}, {}}},
         TurnCase{"TheCursorOverAFullColumnStandsOnItsTop",
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r...."},
                  {},
                  false,
                  CursorMoved{},
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r....", .cursor = 5},
-                 {{}, false, Cell{5, 1}, {"Kolom 5, rood, groen, rood, groen, groen, rood"}, {}}},
+                 {{}, Cell{5, 1}, {"Kolom 5, rood, groen, rood, groen, groen, rood"}, {}}},
         TurnCase{"TheCursorMovesWithoutTheKeyboard",
                  {.keyboard = false},
                  {},
                  false,
                  CursorMoved{},
                  {.cursor = 6, .keyboard = false},
-                 {{}, false, {}, {"Kolom 6, 6 leeg"}, {}}},
+                 {{}, {}, {"Kolom 6, 6 leeg"}, {}}},
         TurnCase{"TheBoardGetsTheKeyboard",
                  {.keyboard = false},
                  {},
                  false,
                  BoardFocused{},
                  {},
-                 {{}, false, Cell{5, 6}, {"Kolom 5, 6 leeg"}, {}}},
-        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, false, {}, {std::string(kHelpText)}, {}}}),
+                 {{}, Cell{5, 6}, {"Kolom 5, 6 leeg"}, {}}},
+        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, {}, {std::string(kHelpText)}, {}}}),
     testing::CaseName{});
 
 }  // namespace

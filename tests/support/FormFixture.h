@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
@@ -32,6 +33,19 @@ class FormFixture : public ::testing::Test {
   }
 
   bool Shown(Component component) const { return !Find(component)->isHidden(); }
+
+  // The push button "Kolom N" that a screen reader finds in the window for
+  // both markers of a column; none if there is none.
+  QAccessibleInterface* ColumnButton(int column) const {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<TForm1*>(&form_));
+    const QString name = QStringLiteral("Kolom %1").arg(column);
+    for (int index = 0; index < window->childCount(); ++index) {
+      QAccessibleInterface* child = window->child(index);
+      if (child->role() == QAccessible::Button && child->text(QAccessible::Name) == name) return child;
+    }
+    ADD_FAILURE() << "no button " << name.toStdString();
+    return nullptr;
+  }
 
   // The game timer's alarm: it goes off when a tick falls due.
   QTimer* Timer() const { return form_.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)); }

@@ -14,7 +14,6 @@ constexpr const char* kOneFromAFour = "........./........./........./........./.
 UserInput ClickColumn(int column) { return UserInput::Click(Component::Marker(Side::Player, column)); }
 UserInput DoubleClickColumn(int column) { return UserInput::DoubleClick(Component::Marker(Side::Player, column)); }
 UserInput ClickNewGame() { return UserInput::Click(Component::NewGameButton()); }
-UserInput ReaderPress(Side side, int column) { return UserInput::ReaderPress(Component::Marker(side, column)); }
 
 }  // namespace
 
@@ -98,18 +97,19 @@ const std::vector<OrderCase>& OrderCases() {
                 {{0ms, ClickColumn(4)}, {1000ms, ClickNewGame()}},
                 {"r4", "g3", "Opnieuw"},
                 kEmptyBoard},
-      // A reader's press names its marker: the green one of column 5 is
-      // shown once the drop has ended; the red one is not.
-      OrderCase{"AReadersPressOfAGreenMarkerDuringTheDrop",
+      // A reader presses a column, which takes the marker shown over it when
+      // the press's turn comes, as a click on its spot does: the green one,
+      // once the player's drop has ended.
+      OrderCase{"AReadersPressDuringTheDropPlaysGreenInItsColumn",
                 kEmptyBoard,
-                {{0ms, ClickColumn(4)}, {300ms, ReaderPress(Side::Computer, 5)}},
+                {{0ms, ClickColumn(4)}, {300ms, UserInput::ReaderPress(5)}},
                 {"r4", "g5"},
                 "........./........./........./........./........./...rg...."},
-      OrderCase{"AReadersPressOfARedMarkerDuringTheDropTakesNothing",
+      OrderCase{"AReadersSecondPressMakesTheComputersMoveByHand",
                 kEmptyBoard,
-                {{0ms, ClickColumn(4)}, {300ms, ReaderPress(Side::Player, 5)}},
-                {"r4", "g3"},
-                "........./........./........./........./........./..gr....."},
+                {{0ms, UserInput::ReaderPress(4)}, {600ms, UserInput::ReaderPress(4)}},
+                {"r4", "g4"},
+                "........./........./........./........./...g...../...r....."},
       // While the four blinks every move is refused; "Opnieuw" then starts
       // the next game with the score kept.
       OrderCase{"InputDuringTheBlinkThenANewGame",
@@ -117,7 +117,7 @@ const std::vector<OrderCase>& OrderCases() {
                 {{0ms, ClickColumn(4)},
                  {1200ms, ClickColumn(5)},
                  {1300ms, UserInput::Key(8)},
-                 {1400ms, ReaderPress(Side::Computer, 2)},
+                 {1400ms, UserInput::ReaderPress(2)},
                  {1500ms, ClickNewGame()},
                  {1700ms, ClickColumn(2)}},
                 {"r4", "JIJ WINT", "Opnieuw", "r2", "g1"},

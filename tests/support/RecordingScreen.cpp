@@ -109,7 +109,7 @@ void RecordingScreen::Resolve(UserInput input) {
     case UserInput::Kind::DoubleClick:
       return;
     case UserInput::Kind::ReaderPress:
-      events_->Arrive(Input::Press(input.Spot()));
+      events_->Arrive(Input::PressColumn(input.Column()));
       return;
   }
 }

@@ -24,18 +24,18 @@ struct UserInput {
     DoubleClick,  // the second click of a double-click there, which clicks nothing
     Key,          // the digit of a column, which acts on the marker shown over it
     NewGameKey,   // Ctrl+N
-    ReaderPress,  // a screen reader's press of a component, which the window system does not hold
+    ReaderPress,  // a screen reader's press of a column, which the window system does not hold
   };
 
   static UserInput Click(Component spot) { return {Kind::Click, spot}; }
   static UserInput DoubleClick(Component spot) { return {Kind::DoubleClick, spot}; }
   static UserInput Key(int column) { return {Kind::Key, column}; }
   static UserInput NewGameKey() { return {Kind::NewGameKey, std::monostate{}}; }
-  static UserInput ReaderPress(Component target) { return {Kind::ReaderPress, target}; }
+  static UserInput ReaderPress(int column) { return {Kind::ReaderPress, column}; }
 
-  // Where a click lands, or what a reader presses.
+  // Where a click lands.
   Component Spot() const { return std::get<Component>(what); }
-  // The digit of a key.
+  // The column of a key, or of a reader's press.
   int Column() const { return std::get<int>(what); }
 
   Kind kind;

@@ -27,7 +27,7 @@ PATIENCE = None  # seconds the game may take to answer a valid call
 
 SEEDS = (1, 2, 3)
 CALLS_PER_SEED = 1000
-PRESS_EVERY = 100  # calls between two presses of a marker, so that discs drop meanwhile
+PRESS_EVERY = 100  # calls between two presses of a column, so that discs drop meanwhile
 NEW_GAME_EVERY = 400  # calls between two presses of "Opnieuw"
 ANSWER_WAIT = 5.0  # seconds: any call unanswered by then is not answered at all
 CLOSE_WAIT = 5.0  # seconds a close may take while the calls go on
@@ -232,8 +232,8 @@ class Fuzzer:
 
 
 # The calls that crashed the game before it was guarded, each with the error
-# it must now get instead. "table", "cell" and "marker" stand for the board,
-# a cell of it, and the red marker over column 4.
+# it must now get instead. "table", "cell" and "button" stand for the board,
+# a cell of it, and the button that plays column 4.
 FIXED_ROWS = (
     ("out-of-range cell: IsSelected", "table", TABLE, "IsSelected", "ii", (6, 9), INVALID_ARGS),
     ("out-of-range cell: GetRowExtentAt", "table", TABLE, "GetRowExtentAt", "ii", (-1, -1), INVALID_ARGS),
@@ -247,7 +247,7 @@ FIXED_ROWS = (
     ("a table's method sent to a cell", "cell", TABLE, "GetNRows", "", (), UNKNOWN_METHOD),
     ("a table's property asked of a cell", "cell", PROPERTIES, "Get", "ss", (TABLE, "NRows"), INVALID_ARGS),
     ("missing arguments: GetChildAtIndex", "table", ACCESSIBLE, "GetChildAtIndex", "", (), INVALID_ARGS),
-    ("missing arguments: DoAction", "marker", ACTION, "DoAction", "", (), INVALID_ARGS),
+    ("missing arguments: DoAction", "button", ACTION, "DoAction", "", (), INVALID_ARGS),
     ("missing arguments: Properties.Get", "table", PROPERTIES, "Get", "", (), INVALID_ARGS),
     ("Properties.GetAll, which Qt's bridge reads as Get", "table", PROPERTIES, "GetAll", "s", (ACCESSIBLE,),
      NOT_SUPPORTED),
@@ -284,22 +284,20 @@ class FuzzTest(unittest.TestCase):
             self.fail("%s, %s: the next valid call was answered after %.0f ms (patience %.0f ms) with %s"
                       % (context, call, took * 1000, PATIENCE * 1000, answer.error or "a reply"))
 
-    def cell_and_marker(self):
-        """The board's top left cell, and the red marker over column 4."""
+    def cell_and_button(self):
+        """The board's top left cell, and the button that plays column 4."""
         cell = self.bus.value(Call(self.table, TABLE, "GetAccessibleAt", "ii", (0, 0)))[0][1]
-        marker = next(path for path in self.surface.paths_named("Kolom 4")
-                      if self.bus.value(Call(path, PROPERTIES, "Get", "ss", (ACCESSIBLE, "Description")))[0] == "rood")
-        return cell, marker
+        return cell, self.surface.paths_named("Kolom 4")[0]
 
     def test_the_calls_that_crashed_it_get_errors(self):
-        cell, marker = self.cell_and_marker()
+        cell, button = self.cell_and_button()
         for row, target, interface, member, signature, values, expected in FIXED_ROWS:
             with self.subTest(row):
                 if self.session.game.poll() is not None:  # each row's own fault, not the one before
                     self.tearDown()
                     self.setUp()
-                    cell, marker = self.cell_and_marker()
-                targets = {"table": self.table, "cell": cell, "marker": marker}
+                    cell, button = self.cell_and_button()
+                targets = {"table": self.table, "cell": cell, "button": button}
                 call = Call(targets[target], interface, member, signature, values)
                 answer = self.bus.send(call)
                 self.check_alive(row, call)
@@ -307,14 +305,14 @@ class FuzzTest(unittest.TestCase):
 
     def fuzz(self, seed):
         rng = random.Random(seed)
-        markers = [path for column in range(1, 10) for path in self.surface.paths_named("Kolom %d" % column)]
+        columns = [path for column in range(1, 10) for path in self.surface.paths_named("Kolom %d" % column)]
         new_game = self.surface.paths_named("Opnieuw")[0]
         fuzzer = Fuzzer(rng, self.surface, list(MADE_UP_PATHS) + [PREFIX + str(rng.randrange(2 ** 31, 2 ** 32))
                                                                   for _ in range(4)])
         answers = collections.Counter()
         for number in range(1, CALLS_PER_SEED + 1):
             if number % PRESS_EVERY == 0:
-                self.bus.send(Call(rng.choice(markers), ACTION, "DoAction", "i", (0,)))
+                self.bus.send(Call(rng.choice(columns), ACTION, "DoAction", "i", (0,)))
             if number % NEW_GAME_EVERY == 0:
                 self.bus.send(Call(new_game, ACTION, "DoAction", "i", (0,)))
                 self.surface.read()

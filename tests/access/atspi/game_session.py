@@ -109,6 +109,42 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+class HeardNews:
+    """The news a reader hears, as it comes, by whichever route the game
+    tells it: an announcement's words, or, where the news is told as
+    notifications, the text inside each notification the moment it shows.
+    Also the cells that take the focus, in the same order. Each entry is
+    (kind, words or (row, column), the event's source) with kind "news" or
+    "focus"."""
+
+    def __init__(self):
+        self.heard = []
+        self.listeners = {"object:announcement": self.announced,
+                          "object:state-changed:showing": self.shown,
+                          "object:state-changed:focused": self.focused}
+        for event, listener in self.listeners.items():
+            pyatspi.Registry.registerEventListener(listener, event)
+
+    def close(self):
+        for event, listener in self.listeners.items():
+            pyatspi.Registry.deregisterEventListener(listener, event)
+
+    def announced(self, event):
+        self.heard.append(("news", event.any_data, event.source))
+
+    def shown(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.source.childCount:
+            self.heard.append(("news", event.source.getChildAtIndex(0).name, event.source))
+
+    def focused(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            index = event.source.getIndexInParent()
+            self.heard.append(("focus", (index // 9 + 1, index % 9 + 1), event.source))
+
+    def news(self):
+        return [words for kind, words, _ in self.heard if kind == "news"]
+
+
 class GameSession:
     """Xvfb, the game and its window as AT-SPI shows them."""
 
@@ -140,8 +176,9 @@ class GameSession:
                 return accessible
         return None
 
-    def marker(self, colour, column):
-        return self.find(pyatspi.ROLE_PUSH_BUTTON, "Kolom %d" % column, colour)
+    def column_button(self, column):
+        """The push button that stands for both markers of the column."""
+        return self.find(pyatspi.ROLE_PUSH_BUTTON, "Kolom %d" % column)
 
     def cell(self, row, column):
         """The name of a cell, both counted from 1 as the game counts them."""
@@ -159,7 +196,8 @@ class GameSession:
 
     def news_items(self):
         """The notifications inside the status bar, one for each piece of
-        news it keeps, whether showing or not."""
+        news it keeps, whether showing or not; none where the news is
+        announced."""
         bar = self.status_bar()
         return [bar.getChildAtIndex(index) for index in range(bar.childCount)]
 
@@ -174,10 +212,11 @@ class GameSession:
         assert action.getName(0) == "Press"
         return action.doAction(0)
 
-    def wait_for_red(self, column):
-        """Waits until the red marker over the column shows, and returns it."""
-        return wait_for("the red marker over column %d" % column, lambda: next(
-            (m for m in [self.marker("rood", column)] if m is not None and showing(m)), None))
+    def players_turn(self, column):
+        """Waits until the player is to move, and returns the button that
+        plays the column."""
+        wait_for("the player's turn", lambda: "Jij bent aan zet" in self.status_bar().name)
+        return self.column_button(column)
 
     def screen_centre(self, accessible):
         extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

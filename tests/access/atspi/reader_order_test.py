@@ -14,8 +14,9 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
-from game_session import GameSession, pump, wait_for
+from game_session import GameSession, HeardNews, pump, wait_for
 from x_input import XInput
 
 GAME = XVFB = None
@@ -30,6 +31,7 @@ class ReaderOrderTest(unittest.TestCase):
         self.assertEqual(self.reader.stdout.readline().strip(), "listening")
         self.session = GameSession(GAME, XVFB)
         self.input = XInput(self.session.display)
+        self.news = HeardNews()
         # Events are only kept as they come: a listener that asked the game
         # for more would wait for it, and hold up the script.
         self.renamed = []
@@ -40,6 +42,7 @@ class ReaderOrderTest(unittest.TestCase):
             pyatspi.Registry.registerEventListener(listener, event)
 
     def tearDown(self):
+        self.news.close()
         for event, listener in self.listeners.items():
             pyatspi.Registry.deregisterEventListener(listener, event)
         self.input.close()
@@ -48,13 +51,19 @@ class ReaderOrderTest(unittest.TestCase):
         self.reader.wait()
 
     def told(self):
-        """The news the notifications still hold, the last eight pieces,
-        and the status."""
-        return [item.getChildAtIndex(0).name for item in self.session.news_items()] + [self.session.status_bar().name]
+        """The news heard, and the status."""
+        return self.news.news() + [self.session.status_bar().name]
 
     def written(self):
-        """The cells written, in order, by what they hold now."""
-        names = [event.source.name for event in self.renamed if event.source.getRole() == pyatspi.ROLE_TABLE_CELL]
+        """The cells written, in order, by what they hold now, as far as the
+        reader still knows, the game perhaps gone."""
+        names = []
+        for event in self.renamed:
+            try:
+                if event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+                    names.append(event.source.name)
+            except GLib.Error:  # not known without asking the game, which has gone
+                pass
         return [name for name in names if name != "leeg"]
 
     def play(self, script):
@@ -68,9 +77,9 @@ class ReaderOrderTest(unittest.TestCase):
         """Red 4, 7, 8 and 6; the computer answers 3, 2, 1 and 5, and a red
         disc in column 9 then makes four in row 6."""
         for move, column in enumerate((4, 7, 8, 6), start=1):
-            self.session.press(self.session.wait_for_red(column))
+            self.session.press(self.session.players_turn(column))
             wait_for("the computer's answer", lambda: self.session.row(6).count("groen") == move)
-        return self.session.wait_for_red(9)
+        return self.session.players_turn(9)
 
     def expect_the_game_cancelled(self):
         pump(2.5)  # the drop, and the ticks that would judge it
@@ -94,7 +103,7 @@ class ReaderOrderTest(unittest.TestCase):
     def test_a_key_between_two_clicks_takes_its_turn(self):
         # Held for the reader, the key still comes before the click given
         # 150 ms after it: its disc is the computer's, by hand, in column 5.
-        spot_3, spot_7 = (self.session.screen_centre(self.session.marker("rood", column)) for column in (3, 7))
+        spot_3, spot_7 = (self.session.screen_centre(self.session.column_button(column)) for column in (3, 7))
         self.play([(0.0, lambda: self.input.click(spot_3)),
                    (0.3, lambda: self.input.key("5")),
                    (0.45, lambda: self.input.click(spot_7))])
@@ -104,7 +113,7 @@ class ReaderOrderTest(unittest.TestCase):
         self.assertEqual(self.written(), ["rood", "groen", "rood", "groen"])
 
     def test_a_close_during_the_drop_ends_the_game_at_once(self):
-        spot_4 = self.session.screen_centre(self.session.marker("rood", 4))
+        spot_4 = self.session.screen_centre(self.session.column_button(4))
         closed = []
         self.play([(0.0, lambda: self.input.click(spot_4)),
                    (0.3, lambda: closed.append(time.monotonic()) or self.input.ask_to_close("Zumeko"))])

@@ -12,16 +12,16 @@ import unittest
 
 import pyatspi
 
-from game_session import GameSession, pump, showing, wait_for
+from game_session import GameSession, HeardNews, pump, showing, wait_for
 from x_input import XInput
 
 GAME = XVFB = None
 
 
-# A piece of news as a reader finds it the moment it shows: the
-# notification's name, its parent's role, and its children by role and name.
-# It is asked at once, as the eight notifications take turns.
-Told = collections.namedtuple("Told", "name parent children")
+# A notification as a reader finds it the moment it shows or hides: its
+# name, its parent's role, and its children by role and name, asked at once,
+# as the eight notifications take turns.
+Told = collections.namedtuple("Told", "shown index name parent children")
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -29,29 +29,26 @@ class ScreenReaderTest(unittest.TestCase):
         self.session = GameSession(GAME, XVFB)
         self.addCleanup(self.session.close)
         self.table = self.session.table
-        # In order: ("showing", shown, notification's index, Told or None)
-        # and ("focused", focused, (row, column) of a cell).
-        self.heard = []
+        self.heard = HeardNews()
+        self.addCleanup(self.heard.close)
+        # Where the news is told as notifications: each one's showing and
+        # hiding, and every name that changes, in order.
+        self.notifications = []
+        self.renamed = []
         self.listeners = {"object:state-changed:showing": self.heard_showing,
-                          "object:state-changed:focused": self.heard_focused}
+                          "object:property-change:accessible-name": self.renamed.append}
         for event, listener in self.listeners.items():
             pyatspi.Registry.registerEventListener(listener, event)
             self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, event)
+        self.announced = not self.session.news_items()
 
     def heard_showing(self, event):
         item = event.source
         if item.getRole() != pyatspi.ROLE_NOTIFICATION:
             return
-        told = None
-        if event.detail1:
-            children = [item.getChildAtIndex(index) for index in range(item.childCount)]
-            told = Told(item.name, item.parent.getRole(), [(child.getRole(), child.name) for child in children])
-        self.heard.append(("showing", event.detail1, item.getIndexInParent(), told))
-
-    def heard_focused(self, event):
-        if event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
-            index = event.source.getIndexInParent()
-            self.heard.append(("focused", event.detail1, (index // 9 + 1, index % 9 + 1)))
+        children = [item.getChildAtIndex(index) for index in range(item.childCount)] if event.detail1 else []
+        self.notifications.append(Told(event.detail1, item.getIndexInParent(), item.name, item.parent.getRole(),
+                                       [(child.getRole(), child.name) for child in children]))
 
     def find(self, role, name, description=None):
         return self.session.find(role, name, description)
@@ -62,21 +59,16 @@ class ScreenReaderTest(unittest.TestCase):
     def row_6(self):
         return self.session.row(6)
 
-    def press_red(self, column):
-        self.assertTrue(self.session.press(self.session.wait_for_red(column)))
-
-    def told(self):
-        return [event[3] for event in self.heard if event[0] == "showing" and event[1]]
+    def press_column(self, column):
+        self.assertTrue(self.session.press(self.session.players_turn(column)))
 
     def news(self):
-        """What the news told, in order: the text inside each notification
-        as it showed."""
-        return [told.children[0][1] for told in self.told() if told.children]
+        """What the news told, in order."""
+        return self.heard.news()
 
     def moments(self):
         """The cells that took the focus, and the news, in order."""
-        return ["focus %d,%d" % event[2] if event[0] == "focused" else event[3].children[0][1]
-                for event in self.heard if event[1] and (event[0] == "focused" or event[3].children)]
+        return ["focus %d,%d" % what if kind == "focus" else what for kind, what, _ in self.heard.heard]
 
     def status(self):
         bar = self.session.status_bar()
@@ -106,15 +98,24 @@ class ScreenReaderTest(unittest.TestCase):
     def test_a_press_drops_a_red_disc_and_the_computer_answers(self):
         self.assertEqual((self.table.queryTable().nRows, self.table.queryTable().nColumns), (6, 9))
         self.assertEqual(self.cell(6, 4), "leeg")
-        self.press_red(4)
+        self.press_column(4)
         wait_for("a red disc in row 6, column 4", lambda: self.cell(6, 4) == "rood")
         wait_for("the computer's disc in row 6, column 3", lambda: self.cell(6, 3) == "groen")
-        # The red markers are back; a press on a hidden green one is refused.
-        green = self.find(pyatspi.ROLE_PUSH_BUTTON, "Kolom 4", "groen")
-        wait_for("the green markers to be hidden", lambda: not showing(green))
-        self.session.press(green)
-        pump(0.3)
-        self.assertEqual(self.cell(5, 4), "leeg")
+
+    def test_a_columns_button_plays_the_marker_shown_in_its_turn(self):
+        # One button for both markers of a column, the same whatever the
+        # turn: pressed twice during the player's drop, its second press
+        # makes the computer's move by hand, as a second click there does.
+        button = self.session.players_turn(4)
+        self.assertEqual((button.name, button.description), ("Kolom 4", ""))
+        buttons = [self.session.column_button(column) for column in range(1, 10)]
+        self.assertTrue(all(showing(each) for each in buttons))
+        self.session.press(button)
+        self.session.press(button)
+        wait_for("the computer's disc by hand in row 5, column 4", lambda: self.cell(5, 4) == "groen")
+        self.assertEqual(self.cell(6, 4), "rood")
+        self.assertTrue(all(showing(each) for each in buttons))
+        self.assertEqual([event for event in self.renamed if event.source.getRole() == pyatspi.ROLE_PUSH_BUTTON], [])
 
     def test_the_row_headers_follow_the_cells_each_on_its_rows_line(self):
         # A reader's review of the window reads a line from what stands on
@@ -136,7 +137,7 @@ class ScreenReaderTest(unittest.TestCase):
         origin = self.session.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         table = self.table.queryTable()
         for accessible in (table.getAccessibleAt(0, 0), table.getAccessibleAt(5, 8), self.table,
-                           self.session.marker("rood", 4), self.session.status_bar()):
+                           self.session.column_button(4), self.session.status_bar()):
             component = accessible.queryComponent()
             screen = component.getExtents(pyatspi.DESKTOP_COORDS)
             window = component.getExtents(pyatspi.WINDOW_COORDS)
@@ -148,7 +149,7 @@ class ScreenReaderTest(unittest.TestCase):
         # The computer answers 3, 2, 1 and 5; the fifth red disc makes four in
         # row 6, columns 6 to 9.
         for move, column in enumerate((4, 7, 8, 6, 9), start=1):
-            self.press_red(column)
+            self.press_column(column)
             wait_for("a red disc in row 6, column %d" % column, lambda: self.cell(6, column) == "rood")
             if move < 5:
                 wait_for("the computer's answer", lambda: self.row_6().count("groen") == move)
@@ -158,6 +159,7 @@ class ScreenReaderTest(unittest.TestCase):
         result = "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0"
         wait_for("the result", lambda: result in self.news())
         self.assertEqual(self.status(), "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. " + result)
+        renamed_before_new_game = len(self.renamed)
         self.session.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Opnieuw"))
         # After the new game, where the cursor stands.
         cursor = "Kolom 5, 6 leeg"
@@ -170,19 +172,36 @@ class ScreenReaderTest(unittest.TestCase):
             "Jij, kolom 9, rij 6", result,
             "Nieuw spel", cursor])
         wait_for("the status of the new game", lambda: self.status() == "Jij bent aan zet. Jij 1, Ik 0")
+        # Every cell emptied by the new game says so, for a reader that
+        # keeps the names it has read.
+        emptied = {event.source.getIndexInParent() for event in self.renamed[renamed_before_new_game:]
+                   if event.source.getRole() == pyatspi.ROLE_TABLE_CELL}
+        self.assertEqual(emptied, {5 * 9 + column - 1 for column in range(1, 10)})
 
+        if self.announced:
+            # Announced from the window's frame, which a reader never drops
+            # for coming too soon after the last; nothing shows in the status.
+            sources = {(source.getRole(), source.name) for kind, _, source in self.heard.heard if kind == "news"}
+            self.assertEqual(sources, {(pyatspi.ROLE_FRAME, "Zumeko")})
+            self.assertEqual(self.notifications, [])
+            return
         # Each piece of news is a nameless notification in the status bar,
         # its words in the one label inside; a reader names neither the role
         # nor the words twice.
-        for told in self.told():
-            self.assertEqual(told[:2], ("", pyatspi.ROLE_STATUS_BAR), told)
+        for told in (told for told in self.notifications if told.shown):
+            self.assertEqual((told.name, told.parent), ("", pyatspi.ROLE_STATUS_BAR), told)
             self.assertEqual([role for role, _ in told.children], [pyatspi.ROLE_LABEL], told)
+        # A notification's label is renamed before it shows, so that a reader
+        # that keeps names never reads the text it had the last time round.
+        labels = [event for event in self.renamed if event.source.getRole() == pyatspi.ROLE_LABEL
+                  and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION]
+        self.assertEqual(len(labels), len([told for told in self.notifications if told.shown]))
         # Only the latest shows: a reader's "read status bar" reads every
         # item that does.
         showing_items = set()
-        for kind, shown, index, *_ in (event for event in self.heard if event[0] == "showing"):
-            (showing_items.add if shown else showing_items.discard)(index)
-            self.assertLessEqual(len(showing_items), 1, self.heard)
+        for told in self.notifications:
+            (showing_items.add if told.shown else showing_items.discard)(told.index)
+            self.assertLessEqual(len(showing_items), 1, self.notifications)
         self.assertEqual([item.getChildAtIndex(0).name for item in self.session.news_items() if showing(item)],
                          [cursor])
 

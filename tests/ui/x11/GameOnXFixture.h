@@ -98,8 +98,9 @@ class GameOnXFixture : public FormFixture {
     return form_.mapToGlobal(QRect(rect.left, rect.top, rect.width, rect.height).center());
   }
 
-  // A screen reader's press of `target`, made `at` after the script starts.
-  void ReaderPress(std::chrono::milliseconds at, Component target) { reader_presses_.push_back({at, target}); }
+  // A screen reader's press of a column's button, made `at` after the script
+  // starts.
+  void ReaderPress(std::chrono::milliseconds at, int column) { reader_presses_.push_back({at, column}); }
 
   // Plays the script and the reader's presses, and lets the game run until
   // two ticks have fallen due after the last of them, and nothing runs or
@@ -110,10 +111,8 @@ class GameOnXFixture : public FormFixture {
     std::size_t pressed = 0;
     script.Start();
     for (const TimedPress& press : reader_presses_) {
-      QTimer::singleShot(press.at, Qt::PreciseTimer, &form_, [this, target = press.target, &pressed] {
-        QAccessible::queryAccessibleInterface(form_.WidgetOf(target))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
+      QTimer::singleShot(press.at, Qt::PreciseTimer, &form_, [this, column = press.column, &pressed] {
+        ColumnButton(column)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ++pressed;
       });
     }
@@ -127,7 +126,7 @@ class GameOnXFixture : public FormFixture {
  private:
   struct TimedPress {
     std::chrono::milliseconds at;
-    Component target;
+    int column;
   };
   std::vector<TimedPress> reader_presses_;
 };

@@ -41,7 +41,7 @@ class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithPar
         script.Key(timed.at, XK_n, {XK_Control_L});
         return;
       case UserInput::Kind::ReaderPress:
-        ReaderPress(timed.at, input.Spot());
+        ReaderPress(timed.at, input.Column());
         return;
     }
   }

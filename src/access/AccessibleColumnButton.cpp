@@ -1,0 +1,38 @@
+#include "access/AccessibleColumnButton.h"
+
+#include <QWidget>
+
+#include "artwork/Layout.h"
+#include "core/MoveRefusal.h"
+#include "narration/Phrases.h"
+#include "ui/Utf8.h"
+
+namespace zumeko {
+
+AccessibleColumnButton::AccessibleColumnButton(QAccessibleInterface& form, ReadableWindow& window, int column)
+    : form_(form), window_(window), column_(column) {}
+
+QString AccessibleColumnButton::text(QAccessible::Text type) const {
+  return type == QAccessible::Name ? FromUtf8(ColumnName(column_)) : QString();
+}
+
+QRect AccessibleColumnButton::rect() const {
+  const Rect spot = MarkerRect(column_);
+  const auto* form = static_cast<const QWidget*>(form_.object());
+  return {form->mapToGlobal(QPoint(spot.left, spot.top)), QSize(spot.width, spot.height)};
+}
+
+void* AccessibleColumnButton::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+QStringList AccessibleColumnButton::actionNames() const {
+  return EveryMoveRefused(window_.State()) ? QStringList{} : QStringList{pressAction()};
+}
+
+// The reader's call returns at once; the move runs in its turn.
+void AccessibleColumnButton::doAction(const QString& action) {
+  if (action == pressAction()) window_.PressColumn(column_);
+}
+
+}  // namespace zumeko
