@@ -27,20 +27,48 @@ from x_input import XInput
 
 # Loaded by Orca from its settings folder as it starts: braille on whatever
 # the defaults say, and each line written to the display also appended to a
-# file at once, after the time it was written. Orca's debug log holds the
-# same lines, but through a buffer that is whole only once Orca has stopped.
+# file at once, after the time it was written, and each message flashed on it
+# likewise. Orca's debug log holds the same lines, but through a buffer that
+# is whole only once Orca has stopped. Orca writes a line through its debug
+# printer, whatever the debug level: debug.println up to Orca 46 or so (43 on
+# Debian 12), debug.print_message since (48 on Debian 13).
 CUSTOMIZATIONS = """\
-import logging
+import time
+import orca.braille
+import orca.debug
 import orca.settings
 
 orca.settings.enableBraille = True
-_braille = logging.getLogger("braille")
-if not any(isinstance(handler, logging.FileHandler) for handler in _braille.handlers):
-    _handler = logging.FileHandler(%r, encoding="utf-8")
-    _handler.setFormatter(logging.Formatter("%%(created)f %%(message)s"))
-    _braille.addHandler(_handler)
+_log = open(%r, "a", encoding="utf-8", buffering=1)
+
+
+def _keep(kind, text):
+    _log.write("%%f %%s %%s\\n" %% (time.time(), kind, text.replace("\\n", " ")))
+
+
+def _keeping_lines(printer):
+    def keep_and_print(level, text="", *arguments, **options):
+        if isinstance(text, str) and text.startswith("BRAILLE LINE:  '"):
+            _keep("LINE", text[len("BRAILLE LINE:  '"):-1])
+        return printer(level, text, *arguments, **options)
+    return keep_and_print
+
+
+for _name in ("println", "print_message"):
+    if hasattr(orca.debug, _name):
+        setattr(orca.debug, _name, _keeping_lines(getattr(orca.debug, _name)))
+
+_display_message = orca.braille.displayMessage
+
+
+def _keeping_flashes(message, *arguments, **options):
+    _keep("FLASH", message)
+    return _display_message(message, *arguments, **options)
+
+
+orca.braille.displayMessage = _keeping_flashes
 """
-BRAILLE_LINE = re.compile(r"([0-9.]+) BRAILLE LINE:  '(.*)'$")
+BRAILLE_ENTRY = re.compile(r"([0-9.]+) (LINE|FLASH) (.*)$")
 
 # Orca's double press: two presses within its double-click time.
 DOUBLE_PRESS_GAP = 0.15  # seconds
@@ -102,13 +130,14 @@ class Said:
 
 
 class BrailleLog:
-    """The lines Orca writes to the braille display, from the file that its
-    customizations append them to."""
+    """The lines Orca writes to the braille display, and the messages it
+    flashes there, from the file that its customizations append them to."""
 
     def __init__(self, path, transcript):
         self.path = path
         self.read = 0  # bytes of the file already taken
         self.said = Said(transcript, "BRAILLE")
+        self.flashed = Said(transcript, "FLASH")
 
     def take(self):
         try:
@@ -120,9 +149,9 @@ class BrailleLog:
         whole = data[:data.rfind(b"\n") + 1]
         self.read += len(whole)
         for line in whole.decode("utf-8", "replace").splitlines():
-            shown = BRAILLE_LINE.match(line)
-            if shown:
-                self.said.add(float(shown.group(1)), shown.group(2))
+            entry = BRAILLE_ENTRY.match(line)
+            if entry:
+                (self.said if entry.group(2) == "LINE" else self.flashed).add(float(entry.group(1)), entry.group(3))
 
 
 class Desktop:
