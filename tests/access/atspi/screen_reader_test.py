@@ -12,7 +12,7 @@ import unittest
 
 import pyatspi
 
-from game_session import GameSession, HeardNews, pump, showing, wait_for
+from game_session import GameSession, HeardNews, showing, wait_for
 from x_input import XInput
 
 GAME = XVFB = None
