@@ -58,10 +58,20 @@ class OrcaTest(unittest.TestCase):
     def expect_braille(self, match, patience=PATIENCE):
         return self.desktop.expect_braille(match, patience)
 
+    def expect_news(self, match):
+        """Waits for a piece of news spoken, and checks that no role word
+        was said on the way to it."""
+        start = self.speech.seen
+        line = self.expect(match)
+        skipped = self.speech.lines[start:self.speech.seen - 1]
+        self.assertEqual([said for said in skipped if ROLE_WORD.search(said)], [],
+                         "a role word before %r" % line)
+        return line
+
     def expect_told(self, news):
         """Waits for a piece of news spoken and flashed in braille, each in
         its own words alone. Orca 43 ends what it speaks with a full stop."""
-        self.assertIn(self.expect(news), (news, news + "."))
+        self.assertIn(self.expect_news(news), (news, news + "."))
         self.assertEqual(self.expect_braille(news), news)
 
     def expect_disc(self, side, column, row):
@@ -69,7 +79,7 @@ class OrcaTest(unittest.TestCase):
         alone: no role word before it, no colon that Orca would read out."""
         news = disc_news(side, column, row)
         told = re.compile(DISC_NEWS_LINE % (side, column, row))
-        self.assertIn(self.expect(told), (news, news + "."))
+        self.assertIn(self.expect_news(told), (news, news + "."))
         self.assertEqual(self.expect_braille(told), news)
 
     def game(self, role):
@@ -100,7 +110,7 @@ class OrcaTest(unittest.TestCase):
         # and flashed.
         self.press("F1")
         self.expect("F1")
-        help_text = self.expect(re.compile("^Pijl links en pijl rechts kiezen een kolom"))
+        help_text = self.expect_news(re.compile("^Pijl links en pijl rechts kiezen een kolom"))
         self.assertRegex(help_text, r"Tab gaat naar Opnieuw en terug. Control N begint een nieuw spel\.?$")
         self.assertEqual(self.expect_braille("Pijl links"), help_text.rstrip("."))
 
