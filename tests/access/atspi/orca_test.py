@@ -177,11 +177,13 @@ class OrcaTest(unittest.TestCase):
         self.press("space")
         self.expect_told("Nieuw spel")
         self.expect_told("Kolom 5, 6 leeg")
-        self.press("Tab", ["Shift_L"])
-        self.expect_braille("Rij 6 row header Kolom 5 column header")
-
         # Nothing is read stale: every cell of row 6 held a disc before the
-        # new game, and reads empty now, to Orca as to the game.
+        # new game, and reads empty now, to Orca as to the game, in the
+        # row Orca reads as the board gets the keyboard back, and cell by
+        # cell.
+        self.press("Tab", ["Shift_L"])
+        row = self.expect_braille("Rij 6 row header Kolom 5 column header")
+        self.assertRegex(row, "Rij 6 row header Kolom 5 column header( leeg){9}$")
         self.press("Right")
         self.expect("Kolom 6 column header leeg")
         self.expect_braille("Rij 6 row header Kolom 6 column header leeg")
