@@ -130,6 +130,12 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertEqual((place.y, place.height), (first.y, first.height), "row %d" % row)
             self.assertGreater(place.width, 0, "row %d" % row)
             self.assertLessEqual(place.x + place.width, first.x, "row %d" % row)
+            # What a reader asks of a table's child that has no cell's own
+            # interface, as Orca 48 asks it of a row header: its row, and no
+            # column.
+            table = self.table.queryTable()
+            self.assertEqual((table.getRowAtIndex(6 * 9 + row - 1), table.getColumnAtIndex(6 * 9 + row - 1)),
+                             (row - 1, -1), "row %d" % row)
 
     def test_extents_are_true_in_screen_and_window_coordinates(self):
         # In window coordinates a place is the same size as on the screen,
