@@ -12,7 +12,7 @@
 namespace zumeko {
 namespace {
 
-Q_LOGGING_CATEGORY(lcGuard, "zumeko.access.atspi", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcGuard, "zumeko.atspi_guard", QtWarningMsg)
 
 const QLatin1String kRootPath("/org/a11y/atspi/accessible/root");
 const QLatin1String kObjectPathPrefix("/org/a11y/atspi/accessible/");
