@@ -142,7 +142,8 @@ class ScriptedGame:
                                                    "object:", "window:", "focus:")
         wait_for("the game's window to have the keyboard", self.window_has_focus)
         if self.orca:
-            self.desktop.expect("table with 6 rows 9 columns")
+            # The game's first news, which every Orca reads once it has read the board.
+            self.desktop.expect("Kolom 5, 6 leeg")
         pump(SETTLE)
         self.steps = []  # (name, moves, start, end)
 
