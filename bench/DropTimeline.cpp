@@ -1,6 +1,6 @@
-// Times a falling disc from outside the game: clicks the red marker over an
-// empty column again and again, and takes the moment each row's disc is
-// painted, from the click. The disc should be painted in row 1 at 50 ms and
+// Times a falling disc from outside the game: plays an empty column again
+// and again, as a click on its red marker does, and takes the moment each
+// row's disc is painted, from the press. The disc should be painted in row 1 at 50 ms and
 // in each row below 150 ms later, whatever the time painting takes.
 // bench/README.md has the figures.
 //
