@@ -83,7 +83,9 @@ std::string ResultNews(const GameState& state) {
 }
 
 std::string StatusText(const GameState& state, const std::vector<LastMove>& last_moves) {
+  // The last moves, a result with a four for each side at most, the score.
   std::vector<std::string> parts;
+  parts.reserve(last_moves.size() + 3);
   for (const LastMove& move : last_moves) parts.push_back(LandedNews(move.side, move.column, move.row));
   if (state.PlayerWon || state.ComputerWon) {
     for (std::string& winner : Winners(state)) parts.push_back(std::move(winner));
