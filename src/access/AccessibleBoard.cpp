@@ -106,40 +106,25 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
 AccessibleBoard::AccessibleBoard(QWidget* board_picture, const ReadableWindow& window)
     : QAccessibleWidget(board_picture, QAccessible::Table), window_(window) {}
 
-AccessibleBoard::~AccessibleBoard() {
-  const auto forget = [](const auto& ids) {
-    for (const QAccessible::Id id : ids) {
-      if (id != 0) QAccessible::deleteAccessibleInterface(id);
-    }
-  };
-  forget(cell_ids_);
-  forget(column_header_ids_);
-  forget(row_header_ids_);
-}
-
-// Interfaces are made on the first (const) query; they hand their table out
-// as their parent, and Qt passes interfaces around non-const.
-template <typename Make>
-QAccessibleInterface* AccessibleBoard::FindOrRegister(QAccessible::Id& id, Make make) const {
-  if (id == 0) id = QAccessible::registerAccessibleInterface(make(const_cast<AccessibleBoard&>(*this)));
-  return QAccessible::accessibleInterface(id);
-}
+// The parts hand their table out as their parent, which Qt passes around
+// non-const.
+AccessibleBoard& AccessibleBoard::Self() const { return const_cast<AccessibleBoard&>(*this); }
 
 QAccessibleInterface* AccessibleBoard::ColumnHeader(int column) const {
-  return FindOrRegister(column_header_ids_[static_cast<std::size_t>(column - 1)], [column](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::ColumnHeader, FromUtf8(ColumnName(column)), std::nullopt);
+  return column_headers_.Get(static_cast<std::size_t>(column - 1), [this, column] {
+    return new AccessibleHeader(Self(), QAccessible::ColumnHeader, FromUtf8(ColumnName(column)), std::nullopt);
   });
 }
 
 QAccessibleInterface* AccessibleBoard::RowHeader(int row) const {
-  return FindOrRegister(row_header_ids_[static_cast<std::size_t>(row - 1)], [row](AccessibleBoard& table) {
-    return new AccessibleHeader(table, QAccessible::RowHeader, FromUtf8(RowName(row)), RowHeaderRect(row));
+  return row_headers_.Get(static_cast<std::size_t>(row - 1), [this, row] {
+    return new AccessibleHeader(Self(), QAccessible::RowHeader, FromUtf8(RowName(row)), RowHeaderRect(row));
   });
 }
 
 QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
-  return FindOrRegister(cell_ids_[static_cast<std::size_t>(ChildIndex(column, row))],
-                        [column, row](AccessibleBoard& table) { return new AccessibleCell(table, column, row); });
+  return cells_.Get(static_cast<std::size_t>(ChildIndex(column, row)),
+                    [this, column, row] { return new AccessibleCell(Self(), column, row); });
 }
 
 QRect AccessibleBoard::OnScreen(Rect place) const {
@@ -178,12 +163,9 @@ QAccessibleInterface* AccessibleBoard::child(int index) const {
 }
 
 int AccessibleBoard::indexOfChild(const QAccessibleInterface* child) const {
-  for (int index = 0; index < childCount(); ++index) {
-    const QAccessible::Id id = index < kCellCount ? cell_ids_[static_cast<std::size_t>(index)]
-                                                  : row_header_ids_[static_cast<std::size_t>(index - kCellCount)];
-    if (id != 0 && QAccessible::accessibleInterface(id) == child) return index;
-  }
-  return -1;
+  if (const int cell = cells_.IndexOf(child); cell >= 0) return cell;
+  const int row_header = row_headers_.IndexOf(child);
+  return row_header < 0 ? -1 : kCellCount + row_header;
 }
 
 QAccessibleInterface* AccessibleBoard::cellAt(int row, int column) const {

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <array>
 
+#include "access/RegisteredParts.h"
 #include "artwork/Layout.h"
 #include "model/Board.h"
 #include "narration/Narration.h"
@@ -20,10 +21,6 @@ namespace zumeko {
 class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   AccessibleBoard(QWidget* board_picture, const ReadableWindow& window);
-  ~AccessibleBoard() override;
-
-  AccessibleBoard(const AccessibleBoard&) = delete;
-  AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
   const Board& board() const { return window_.State().Board; }
 
@@ -71,16 +68,12 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
  private:
-  // The interface registered under `id`, registered first if there is none.
-  template <typename Make>
-  QAccessibleInterface* FindOrRegister(QAccessible::Id& id, Make make) const;
+  AccessibleBoard& Self() const;
 
   const ReadableWindow& window_;
-  // The cells' and the headers' interfaces, made when first asked for and
-  // owned through the accessibility registry, which hands them out by id.
-  mutable std::array<QAccessible::Id, kCellCount> cell_ids_{};
-  mutable std::array<QAccessible::Id, kColumnCount> column_header_ids_{};
-  mutable std::array<QAccessible::Id, kRowCount> row_header_ids_{};
+  RegisteredParts<kCellCount> cells_;
+  RegisteredParts<kColumnCount> column_headers_;
+  RegisteredParts<kRowCount> row_headers_;
 };
 
 }  // namespace zumeko

@@ -10,12 +10,6 @@ namespace zumeko {
 AccessibleForm::AccessibleForm(QWidget* form, ReadableWindow& window)
     : QAccessibleWidget(form, QAccessible::Window), window_(window) {}
 
-AccessibleForm::~AccessibleForm() {
-  for (const QAccessible::Id id : column_button_ids_) {
-    if (id != 0) QAccessible::deleteAccessibleInterface(id);
-  }
-}
-
 int AccessibleForm::childCount() const { return static_cast<int>(Children().size()); }
 
 QAccessibleInterface* AccessibleForm::child(int index) const { return Children().value(index); }
@@ -24,15 +18,12 @@ int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
   return child == nullptr ? -1 : static_cast<int>(Children().indexOf(child));
 }
 
-// A button is made on the first (const) query; it hands the window out as
-// its parent, and Qt passes interfaces around non-const.
+// A button hands the window out as its parent, which Qt passes around
+// non-const.
 QAccessibleInterface* AccessibleForm::ColumnButton(int column) const {
-  QAccessible::Id& id = column_button_ids_[static_cast<std::size_t>(column - 1)];
-  if (id == 0) {
-    auto& self = const_cast<AccessibleForm&>(*this);
-    id = QAccessible::registerAccessibleInterface(new AccessibleColumnButton(self, self.window_, column));
-  }
-  return QAccessible::accessibleInterface(id);
+  return column_buttons_.Get(static_cast<std::size_t>(column - 1), [this, column] {
+    return new AccessibleColumnButton(const_cast<AccessibleForm&>(*this), window_, column);
+  });
 }
 
 QList<QAccessibleInterface*> AccessibleForm::Children() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <array>
 
+#include "access/RegisteredParts.h"
 #include "model/Board.h"
 #include "ui/ReadableWindow.h"
 
@@ -18,10 +18,6 @@ class GameStatus;
 class AccessibleForm final : public QAccessibleWidget {
  public:
   AccessibleForm(QWidget* form, ReadableWindow& window);
-  ~AccessibleForm() override;
-
-  AccessibleForm(const AccessibleForm&) = delete;
-  AccessibleForm& operator=(const AccessibleForm&) = delete;
 
   // The status, which the window lists after its components.
   void Attach(GameStatus& status) { status_ = &status; }
@@ -36,9 +32,7 @@ class AccessibleForm final : public QAccessibleWidget {
 
   ReadableWindow& window_;
   GameStatus* status_ = nullptr;
-  // The column buttons' interfaces, made when first asked for and owned
-  // through the accessibility registry.
-  mutable std::array<QAccessible::Id, kColumnCount> column_button_ids_{};
+  RegisteredParts<kColumnCount> column_buttons_;
 };
 
 }  // namespace zumeko

@@ -77,24 +77,16 @@ QRect AccessibleStatus::rect() const { return StatusRect(*status_); }
 
 AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : QAccessibleObject(item), item_(item) {}
 
-AccessibleNewsItem::~AccessibleNewsItem() {
-  if (label_id_ != 0) QAccessible::deleteAccessibleInterface(label_id_);
-}
-
 QAccessibleInterface* AccessibleNewsItem::parent() const {
   return QAccessible::queryAccessibleInterface(item_->parent());
 }
 
 QAccessibleInterface* AccessibleNewsItem::child(int index) const {
   if (index != 0) return nullptr;
-  auto& self = const_cast<AccessibleNewsItem&>(*this);  // Qt passes interfaces around non-const
-  if (label_id_ == 0) self.label_id_ = QAccessible::registerAccessibleInterface(new AccessibleNewsText(*this));
-  return QAccessible::accessibleInterface(label_id_);
+  return label_.Get(0, [this] { return new AccessibleNewsText(*this); });
 }
 
-int AccessibleNewsItem::indexOfChild(const QAccessibleInterface* child) const {
-  return child != nullptr && label_id_ != 0 && child == QAccessible::accessibleInterface(label_id_) ? 0 : -1;
-}
+int AccessibleNewsItem::indexOfChild(const QAccessibleInterface* child) const { return label_.IndexOf(child); }
 
 QAccessible::State AccessibleNewsItem::state() const {
   QAccessible::State state;

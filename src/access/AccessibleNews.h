@@ -3,6 +3,7 @@
 #include <QAccessibleObject>
 
 #include "access/AccessibleLeaf.h"
+#include "access/RegisteredParts.h"
 
 namespace zumeko {
 
@@ -37,10 +38,6 @@ class AccessibleStatus final : public QAccessibleObject {
 class AccessibleNewsItem final : public QAccessibleObject {
  public:
   explicit AccessibleNewsItem(NewsItem* item);
-  ~AccessibleNewsItem() override;
-
-  AccessibleNewsItem(const AccessibleNewsItem&) = delete;
-  AccessibleNewsItem& operator=(const AccessibleNewsItem&) = delete;
 
   const NewsItem& Item() const { return *item_; }
 
@@ -55,7 +52,7 @@ class AccessibleNewsItem final : public QAccessibleObject {
 
  private:
   NewsItem* item_;
-  QAccessible::Id label_id_ = 0;  // made when first asked for, owned through the registry
+  RegisteredParts<1> label_;
 };
 
 }  // namespace zumeko
