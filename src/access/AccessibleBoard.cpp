@@ -6,7 +6,6 @@
 
 #include "access/AccessibleLeaf.h"
 #include "artwork/Layout.h"
-#include "narration/Narration.h"
 #include "narration/Phrases.h"
 #include "ui/Utf8.h"
 
@@ -69,15 +68,10 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
     return type == QAccessible::Name ? FromUtf8(CellName(table_.board().At(column_, row_))) : QString();
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
-  // The keyboard's cursor is a position on the board: the cell where a disc
-  // dropped into its column would land, focused while the board has the
-  // keyboard.
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = table_.state().invisible;
     state.readOnly = true;
-    state.focusable = true;
-    state.focused = table_.FocusedChild() == ChildIndex(column_, row_);
     return state;
   }
 
@@ -132,10 +126,12 @@ QRect AccessibleBoard::OnScreen(Rect place) const {
   return {form->mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)};
 }
 
-int AccessibleBoard::FocusedChild() const {
-  const std::optional<zumeko::Cell> cursor =
-      CursorCell({window_.State(), window_.CursorColumn(), widget()->hasFocus()});
-  return cursor ? ChildIndex(cursor->column, cursor->row) : -1;
+// The keyboard's focus is the picture's, the reader's the cursor's button.
+QAccessible::State AccessibleBoard::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.focusable = false;
+  state.focused = false;
+  return state;
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {

@@ -6,7 +6,6 @@
 #include "access/RegisteredParts.h"
 #include "artwork/Layout.h"
 #include "model/Board.h"
-#include "narration/Narration.h"
 #include "narration/Phrases.h"
 #include "ui/ReadableWindow.h"
 #include "ui/Utf8.h"
@@ -17,7 +16,9 @@ namespace zumeko {
 // table "Speelbord" of 6 rows and 9 columns, row 1 on top, whose cells are
 // named after what the game's board holds ("leeg", "rood", "groen"). The cells
 // read the board, not the pictures: a disc of a blinking line is still there.
-// The keyboard's cursor is its focused cell.
+// It is read, never focused: while the board's picture has the keyboard, the
+// reader's focus is on the button of the cursor's column, since a reader
+// whose focus is in a table reads out a whole row whenever it changes row.
 class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   AccessibleBoard(QWidget* board_picture, const ReadableWindow& window);
@@ -31,12 +32,10 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   QAccessibleInterface* RowHeader(int row) const;
   // A place of the window's layout, on the screen.
   QRect OnScreen(Rect place) const;
-  // The child index of the cell the cursor stands on, while the board has
-  // the keyboard; else -1.
-  int FocusedChild() const;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override;
   QString text(QAccessible::Text type) const override;
   int childCount() const override { return kCellCount + kRowCount; }
   QAccessibleInterface* child(int index) const override;

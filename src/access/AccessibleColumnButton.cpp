@@ -16,6 +16,13 @@ QString AccessibleColumnButton::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? FromUtf8(ColumnName(column_)) : QString();
 }
 
+QAccessible::State AccessibleColumnButton::state() const {
+  QAccessible::State state;
+  state.focusable = true;
+  state.focused = window_.CursorColumn() == column_ && window_.WidgetOf(Component::BoardPicture())->hasFocus();
+  return state;
+}
+
 QRect AccessibleColumnButton::rect() const {
   const Rect spot = MarkerRect(column_);
   const auto* form = static_cast<const QWidget*>(form_.object());

@@ -13,7 +13,8 @@ namespace zumeko {
 // marker shown over the column then, as a click on their spot would: a
 // second press during the player's drop makes the computer's move by hand.
 // Once the game is over or the board full it offers no press, since every
-// press would be refused.
+// press would be refused. While the board has the keyboard, the button of
+// the cursor's column has the reader's focus.
 class AccessibleColumnButton final : public AccessiblePart, public QAccessibleActionInterface {
  public:
   AccessibleColumnButton(QAccessibleInterface& form, ReadableWindow& window, int column);
@@ -22,7 +23,7 @@ class AccessibleColumnButton final : public AccessiblePart, public QAccessibleAc
   QAccessibleInterface* parent() const override { return &form_; }
   QString text(QAccessible::Text type) const override;
   QAccessible::Role role() const override { return QAccessible::Button; }
-  QAccessible::State state() const override { return {}; }
+  QAccessible::State state() const override;
   QRect rect() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -22,13 +22,15 @@ class AccessibleForm final : public QAccessibleWidget {
   // The status, which the window lists after its components.
   void Attach(GameStatus& status) { status_ = &status; }
 
+  // The button that stands for the markers of a column, counted from 1.
+  QAccessibleInterface* ColumnButton(int column) const;
+
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
   QList<QAccessibleInterface*> Children() const;
-  QAccessibleInterface* ColumnButton(int column) const;
 
   ReadableWindow& window_;
   GameStatus* status_ = nullptr;

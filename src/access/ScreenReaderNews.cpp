@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "access/AccessibleForm.h"
 #include "ui/Utf8.h"
 
 namespace zumeko {
@@ -35,9 +36,10 @@ void ScreenReaderNews::Tell(const Narration& narration) {
     QAccessibleEvent renamed(table->cellAt(cell.row - 1, cell.column - 1), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  if (narration.focus) {
-    QAccessibleEvent focus(board_picture, QAccessible::Focus);
-    focus.setChild(board->indexOfChild(table->cellAt(narration.focus->row - 1, narration.focus->column - 1)));
+  if (narration.focus_column) {
+    // The window's interface is the bridge's, as BridgedForm makes sure.
+    auto* form = static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&status_->Form()));
+    QAccessibleEvent focus(form->ColumnButton(*narration.focus_column), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
   for (const std::string& news : narration.news) route_.Tell(FromUtf8(news));

@@ -11,12 +11,12 @@ void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
   last_moves.insert(last_moves.begin(), move);
 }
 
-// The focus on the cursor's cell, and the cursor's column with what it holds:
-// when the cursor moves, and when the board gets the keyboard.
-void TellCursor(ReaderMemory& memory, Narration& narration, const WindowView& now) {
-  memory.focused = CursorCell(now);
-  narration.focus = memory.focused;
-  narration.news.push_back(ColumnNews(now.state.Board, now.cursor_column));
+// The focus on the cursor's column, while the board has the keyboard, and
+// what the column holds: when the cursor moves, and when the board gets the
+// keyboard.
+void TellCursor(Narration& narration, const WindowView& now) {
+  if (now.board_has_keyboard) narration.focus_column = now.cursor_column;
+  narration.news.push_back(ColumnContents(now.state.Board, now.cursor_column));
 }
 
 void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowView& now) {
@@ -32,16 +32,9 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
     }
   }
 
-  // A new game names the cursor's cell again.
-  const bool new_game = std::exchange(memory.new_game_pressed, false);
-  if (new_game || CursorCell(now) != memory.focused) {
-    memory.focused = CursorCell(now);
-    narration.focus = memory.focused;
-  }
-  if (new_game) {
+  if (std::exchange(memory.new_game_pressed, false)) {
     memory.last_moves.clear();
     narration.news.emplace_back(kNewGameNews);
-    narration.news.push_back(ColumnNews(after.Board, now.cursor_column));
   }
   for (const LastMove& move : landed) {
     KeepLastMove(memory.last_moves, move);
@@ -59,15 +52,8 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
 
 }  // namespace
 
-std::optional<Cell> CursorCell(const WindowView& view) {
-  if (!view.board_has_keyboard) return std::nullopt;
-  const int column = view.cursor_column;
-  const Board& board = view.state.Board;
-  return Cell{column, board.HasRoom(column) ? board.FindDropRow(column) : 1};
-}
-
 ReaderMemory FirstMemory(const WindowView& opening) {
-  return {opening, {}, std::nullopt, StatusText(opening.state, {}), false};
+  return {opening, {}, StatusText(opening.state, {}), false};
 }
 
 Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happening& happening) {
@@ -83,7 +69,7 @@ Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happen
       narration.news.push_back(RefusalNews(*press->refusal, press->target.column()));
     }
   } else if (std::holds_alternative<CursorMoved>(happening) || std::holds_alternative<BoardFocused>(happening)) {
-    TellCursor(next, narration, now);
+    TellCursor(narration, now);
   } else if (std::holds_alternative<HelpAsked>(happening)) {
     narration.news.emplace_back(kHelpText);
   }

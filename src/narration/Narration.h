@@ -16,6 +16,10 @@ namespace zumeko {
 // window showed before and after, and from what happened: the news to tell,
 // in order, and the cells, the focus and the status that changed. How any of
 // it reaches a reader is the bridge's business.
+//
+// While the board has the keyboard, the reader's focus is on the button of
+// the cursor's column, which moves only with the cursor: a move never moves
+// it, so that a reader says nothing of its own between the moves' news.
 
 // A cell of the board, by column and row, both counted from 1.
 struct Cell {
@@ -32,11 +36,6 @@ struct WindowView {
   bool board_has_keyboard;
 };
 
-// The keyboard's cursor as a place on the board, while the board has the
-// keyboard: the cell where a disc dropped into the cursor's column would
-// land, or the top cell of a full column.
-std::optional<Cell> CursorCell(const WindowView& view);
-
 // What can happen in the window, as its listener hears it.
 struct HandlerEnded {};  // the running handler has ended; what it changed is shown
 struct PressHandled {    // a press of a marker or of "Opnieuw" has had its turn
@@ -52,7 +51,6 @@ using Happening = std::variant<HandlerEnded, PressHandled, CursorMoved, BoardFoc
 struct ReaderMemory {
   WindowView shown;                  // the window at the end of the last handler
   std::vector<LastMove> last_moves;  // the latest first, one for each side at most
-  std::optional<Cell> focused;       // where the reader's focus was last put
   std::string status;                // the status as last told
   bool new_game_pressed = false;     // "Opnieuw" has had its turn, and its handler runs
 };
@@ -62,12 +60,12 @@ ReaderMemory FirstMemory(const WindowView& opening);
 
 // What to tell a reader of one happening, in the order to tell it: the cells
 // whose names changed, a disc written or emptied, each of which a reader
-// that keeps names must hear of; the cell to put the reader's focus on,
-// before the news, since a reader that moves its focus takes the news off a
-// braille display; the news; the status, if it changed.
+// that keeps names must hear of; the column whose button takes the reader's
+// focus, before the news, since a reader that moves its focus takes the news
+// off a braille display; the news; the status, if it changed.
 struct Narration {
   std::vector<Cell> renamed;
-  std::optional<Cell> focus;
+  std::optional<int> focus_column;
   std::vector<std::string> news;
   std::optional<std::string> status;
 

@@ -18,29 +18,27 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return joined;
 }
 
+// The numbers a four spans along one axis: "3", or "1 tot 4".
+std::string Span(int from, int to) {
+  return from == to ? std::to_string(from) : std::to_string(from) + " tot " + std::to_string(to);
+}
+
 // Where a four lies, from its left end, or its top end when it stands
-// upright: "rij 6, kolom 4 tot 7", "kolom 3, rij 3 tot 6", "kolom 1, rij 6
-// tot kolom 4, rij 3".
+// upright; a row first when it lies along one: "rij 6 kolom 4 tot 7", "kolom
+// 3 rij 3 tot 6", "kolom 1 tot 4 rij 6 tot 3". A comma inside would cost a
+// pause that the result has no time for.
 std::string FourPlace(const Four& four) {
   int first = 0;
   int last = kLineLength - 1;
   const Line& line = four.line;
   if (line.ColumnAt(first) > line.ColumnAt(last)) std::swap(first, last);
-  const auto number = [](int value) { return std::to_string(value); };
-  if (line.direction.row_step == 0) {
-    return "rij " + number(line.RowAt(first)) + ", kolom " + number(line.ColumnAt(first)) + " tot " +
-           number(line.ColumnAt(last));
-  }
-  if (line.direction.column_step == 0) {
-    return "kolom " + number(line.ColumnAt(first)) + ", rij " + number(line.RowAt(first)) + " tot " +
-           number(line.RowAt(last));
-  }
-  return "kolom " + number(line.ColumnAt(first)) + ", rij " + number(line.RowAt(first)) + " tot kolom " +
-         number(line.ColumnAt(last)) + ", rij " + number(line.RowAt(last));
+  const std::string columns = "kolom " + Span(line.ColumnAt(first), line.ColumnAt(last));
+  const std::string rows = "rij " + Span(line.RowAt(first), line.RowAt(last));
+  return line.direction.row_step == 0 ? rows + " " + columns : columns + " " + rows;
 }
 
 // The winners, each with its first four in the order the referee finds them:
-// "JIJ WINT, rij 6, kolom 4 tot 7".
+// "JIJ WINT, rij 6 kolom 4 tot 7".
 std::vector<std::string> Winners(const GameState& state) {
   std::vector<std::string> winners;
   const Fours fours = FindFours(state.Board);
@@ -76,17 +74,13 @@ std::string ScoreNews(int player_score, int computer_score) {
          ScoreName(Side::Computer, std::to_string(computer_score));
 }
 
-std::string ResultNews(const GameState& state) {
-  std::vector<std::string> parts = Winners(state);
-  parts.push_back(ScoreNews(state.PlayerScore, state.ComputerScore));
-  return Join(parts, ". ");
-}
+std::string ResultNews(const GameState& state) { return Join(Winners(state), ". "); }
 
 std::string StatusText(const GameState& state, const std::vector<LastMove>& last_moves) {
   // The last moves, a result with a four for each side at most, the score.
   std::vector<std::string> parts;
   parts.reserve(last_moves.size() + 3);
-  for (const LastMove& move : last_moves) parts.push_back(LandedNews(move.side, move.column, move.row));
+  for (const LastMove& move : last_moves) parts.push_back(MoveRecord(move.side, move.column, move.row));
   if (state.PlayerWon || state.ComputerWon) {
     for (std::string& winner : Winners(state)) parts.push_back(std::move(winner));
   } else if (state.Board.IsFull()) {
@@ -100,10 +94,10 @@ std::string StatusText(const GameState& state, const std::vector<LastMove>& last
   return Join(parts, ". ");
 }
 
-std::string ColumnNews(const Board& board, int column) {
+std::string ColumnContents(const Board& board, int column) {
   int empty = 0;
   while (empty < kRowCount && board.IsEmpty(column, empty + 1)) ++empty;
-  std::vector<std::string> parts{ColumnName(column)};
+  std::vector<std::string> parts;
   if (empty > 0) parts.push_back(std::to_string(empty) + " " + CellName(kEmptyCell));
   for (int row = empty + 1; row <= kRowCount; ++row) parts.push_back(CellName(board.At(column, row)));
   return Join(parts, ", ");

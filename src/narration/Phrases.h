@@ -34,11 +34,22 @@ inline std::string ScoreName(Side side, const std::string& score) {
   return (side == Side::Player ? "Jij " : "Ik ") + score;
 }
 
-// One short line for each piece of news: the essential words first, and no
-// punctuation that a reader speaks at its usual level, such as a colon.
+// One short line for each piece of news, said as a listener hears it: the
+// least that tells what happened, without what the player knows already, and
+// no punctuation that a reader speaks at its usual level, such as a colon.
+// A reader cuts what it is saying at the next key, so each line must end
+// before a player at an easy pace presses one.
 
-// A disc has landed: "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 5".
+// A disc has landed. The player's own: only its row, "rij 6", as the player
+// chose its column. The computer's: its column and row, "Ik 3 rij 6", without
+// a comma, whose pause would keep it from ending in time.
 inline std::string LandedNews(Side side, int column, int row) {
+  const std::string row_name = "rij " + std::to_string(row);
+  return side == Side::Player ? row_name : "Ik " + std::to_string(column) + " " + row_name;
+}
+
+// A move as the status records it: "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 5".
+inline std::string MoveRecord(Side side, int column, int row) {
   return (side == Side::Player ? "Jij" : "Ik") + (", kolom " + std::to_string(column)) + ", rij " + std::to_string(row);
 }
 
@@ -67,8 +78,8 @@ struct LastMove {
   friend bool operator==(const LastMove&, const LastMove&) = default;
 };
 
-// The result, once a game is over, with where each winner's four lies and
-// the score: "JIJ WINT, rij 6, kolom 4 tot 7. Jij 1, Ik 0".
+// The result, once a game is over, with where each winner's four lies; the
+// score is in the status: "JIJ WINT, rij 6 kolom 4 tot 7".
 std::string ResultNews(const GameState& state);
 
 // The window's status: the last move of each side, the latest first; whose
@@ -76,10 +87,9 @@ std::string ResultNews(const GameState& state);
 // 4, rij 6. Jij bent aan zet. Jij 0, Ik 0".
 std::string StatusText(const GameState& state, const std::vector<LastMove>& last_moves);
 
-// The cursor's column and what it holds, from the top down, the empty cells
-// counted: "Kolom 5, 6 leeg", "Kolom 5, 4 leeg, groen, rood". A reader names
-// the focused cell's column too, but not when the focus changes rows: then
-// it reads the row.
-std::string ColumnNews(const Board& board, int column);
+// What a column holds, from the top down, the empty cells counted: "6 leeg",
+// "4 leeg, groen, rood". Told when the cursor comes to the column, whose
+// button the reader names itself.
+std::string ColumnContents(const Board& board, int column);
 
 }  // namespace zumeko

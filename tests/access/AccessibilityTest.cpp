@@ -118,16 +118,20 @@ class AccessibilityTest : public testing::FormFixture {
     return shown;
   }
 
-  // The cell of the table a reader finds focused, as "column,row", or "none".
-  std::string FocusedCell() const {
+  // The column whose button a reader finds focused, as "Kolom 4", or "none";
+  // "and a cell" if a cell of the table says it is focused too.
+  std::string Focused() {
+    std::string focused = "none";
+    for (int column = 1; column <= kColumnCount; ++column) {
+      if (ColumnButton(column)->state().focused) focused = "Kolom " + std::to_string(column);
+    }
     for (int row = 0; row < Table()->rowCount(); ++row) {
       for (int column = 0; column < Table()->columnCount(); ++column) {
-        if (Table()->cellAt(row, column)->state().focused) {
-          return std::to_string(column + 1) + ',' + std::to_string(row + 1);
-        }
+        if (Table()->cellAt(row, column)->state().focused) focused += " and a cell";
       }
     }
-    return "none";
+    if (Read(Component::BoardPicture())->state().focused) focused += " and the table";
+    return focused;
   }
 
   // The status's child that shows the latest piece of news, or -1 before
@@ -308,10 +312,10 @@ TEST_F(AccessibilityTest, ABlinkingLineStillReadsAsDiscsAndTheScoresSayWhose) {
   EXPECT_EQ(Read(Component::ScoreLabel(Side::Computer))->text(QAccessible::Name), "Ik 0");
 }
 
-// A whole game as a screen reader hears it: every disc that lands, with its
-// column and row, then the result with its four and the score. The status
-// tells the last move of each side, the latest first, and whose turn it is
-// throughout, then the result.
+// A whole game as a screen reader hears it: every disc that lands, the
+// player's by its row, the computer's by its column and row, then the result
+// with its four. The status tells the last move of each side, the latest
+// first, and whose turn it is throughout, then the result and the score.
 TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
   // The computer answers 3, 2, 1 and 5; the fifth red disc makes four.
   struct Turn {
@@ -320,17 +324,17 @@ TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
     const char* status;
   };
   const Turn turns[] = {
-      {4, "Jij, kolom 4, rij 6", "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "Ik, kolom 3, rij 6", "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
-      {7, "Jij, kolom 7, rij 6", "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "Ik, kolom 2, rij 6", "Ik, kolom 2, rij 6. Jij, kolom 7, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
-      {8, "Jij, kolom 8, rij 6", "Jij, kolom 8, rij 6. Ik, kolom 2, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "Ik, kolom 1, rij 6", "Ik, kolom 1, rij 6. Jij, kolom 8, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
-      {6, "Jij, kolom 6, rij 6", "Jij, kolom 6, rij 6. Ik, kolom 1, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "Ik, kolom 5, rij 6", "Ik, kolom 5, rij 6. Jij, kolom 6, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
-      {9, "Jij, kolom 9, rij 6", "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0",
-       "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0"},
+      {4, "rij 6", "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik 3 rij 6", "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {7, "rij 6", "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik 2 rij 6", "Ik, kolom 2, rij 6. Jij, kolom 7, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {8, "rij 6", "Jij, kolom 8, rij 6. Ik, kolom 2, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik 1 rij 6", "Ik, kolom 1, rij 6. Jij, kolom 8, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {6, "rij 6", "Jij, kolom 6, rij 6. Ik, kolom 1, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "Ik 5 rij 6", "Ik, kolom 5, rij 6. Jij, kolom 6, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
+      {9, "rij 6", "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "JIJ WINT, rij 6 kolom 6 tot 9",
+       "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6 kolom 6 tot 9. Jij 1, Ik 0"},
   };
   for (const Turn& turn : turns) {
     if (turn.pressed != 0) {
@@ -359,16 +363,13 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
 
   SetUpBoard("........./........./........./........./........./rrrr.gg.g");
   Tick();
-  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0");
+  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6 kolom 1 tot 4");
   Key(Qt::Key_6);
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_EQ(LastNews(), "Het spel is voorbij");
 
   Key(Qt::Key_N, Qt::ControlModifier);
-  const std::vector<std::string> news = News();
-  EXPECT_EQ(std::vector<std::string>(news.end() - 2, news.end()),
-            (std::vector<std::string>{"Nieuw spel", "Kolom 5, 6 leeg"}))
-      << "then where the cursor stands";
+  EXPECT_EQ(LastNews(), "Nieuw spel");
   EXPECT_EQ(Status()->text(QAccessible::Name), "Jij bent aan zet. Jij 1, Ik 0");
 }
 
@@ -392,37 +393,37 @@ TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyThe
   SetUpBoard("........./........./........./........./........./g........");
   Key(Qt::Key_Home);
   QAccessibleInterface* first = Status()->child(LatestNewsIndex())->child(0);
-  ASSERT_EQ(first->text(QAccessible::Name), "Kolom 1, 5 leeg, groen");
+  ASSERT_EQ(first->text(QAccessible::Name), "5 leeg, groen");
   for (int news = 1; news < kNewsItems; ++news) {
     const bool home = news % 2 == 0;
     Key(home ? Qt::Key_Home : Qt::Key_End);
-    EXPECT_EQ(first->text(QAccessible::Name), "Kolom 1, 5 leeg, groen") << "after " << news << " more";
-    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "Kolom 1, 5 leeg, groen" : "Kolom 9, 6 leeg"})
+    EXPECT_EQ(first->text(QAccessible::Name), "5 leeg, groen") << "after " << news << " more";
+    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"})
         << "after " << news << " more";
   }
   Key(Qt::Key_End);
-  EXPECT_EQ(first->text(QAccessible::Name), "Kolom 9, 6 leeg") << "the oldest is told anew only after all the others";
+  EXPECT_EQ(first->text(QAccessible::Name), "6 leeg") << "the oldest is told anew only after all the others";
 
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Kolom 9, 6 leeg"}) << "after \"Nieuw spel\", the cursor";
+  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Nieuw spel"});
 }
 #endif
 
 // At start the board has the keyboard; Left, Right, Home and End move a
-// column cursor, which is the table's focused cell: the cell where a disc
-// dropped into its column would land, or the top of a full column. Readers
-// name the cell and its column; the news tells what the column holds, from
-// the top.
-TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
+// column cursor, which is the focus on its column's button: a reader names
+// the column, and the news tells what the column holds, from the top. The
+// table is never focused, nor any of its cells, so that no move and no
+// cursor makes a reader read out a row.
+TEST_F(AccessibilityTest, TheCursorIsTheFocusedColumnButtonAndTellsWhatItsColumnHolds) {
   QWidget* board = Find(Component::BoardPicture());
   EXPECT_EQ(form_.focusWidget(), board);
   EXPECT_TRUE(board->focusPolicy() & Qt::TabFocus);
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   ASSERT_TRUE(board->hasFocus());
-  EXPECT_EQ(FocusedCell(), "5,6") << "over the middle column from the start";
-  ASSERT_TRUE(QTest::qWaitFor([this] { return LastNews() == "Kolom 5, 6 leeg"; }))
-      << "the board's getting the keyboard tells the cursor's column";
+  EXPECT_EQ(Focused(), "Kolom 5") << "over the middle column from the start";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return LastNews() == "6 leeg"; }))
+      << "the board's getting the keyboard tells what the cursor's column holds";
 
   SetUpBoard("....r..../....g..../....r..../....g..../....g..../....r...g");
   struct Step {
@@ -431,21 +432,20 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedCellAndTellsWhatItsColumnHolds) {
     const char* focused;
   };
   for (const Step& step :
-       {Step{Qt::Key_Right, "Kolom 6, 6 leeg", "6,6"},
-        Step{Qt::Key_Left, "Kolom 5, rood, groen, rood, groen, groen, rood", "5,1"},
-        Step{Qt::Key_End, "Kolom 9, 5 leeg, groen", "9,5"}, Step{Qt::Key_Right, "Kolom 9, 5 leeg, groen", "9,5"},
-        Step{Qt::Key_Home, "Kolom 1, 6 leeg", "1,6"}, Step{Qt::Key_Left, "Kolom 1, 6 leeg", "1,6"}}) {
+       {Step{Qt::Key_Right, "6 leeg", "Kolom 6"}, Step{Qt::Key_Left, "rood, groen, rood, groen, groen, rood", "Kolom 5"},
+        Step{Qt::Key_End, "5 leeg, groen", "Kolom 9"}, Step{Qt::Key_Right, "5 leeg, groen", "Kolom 9"},
+        Step{Qt::Key_Home, "6 leeg", "Kolom 1"}, Step{Qt::Key_Left, "6 leeg", "Kolom 1"}}) {
     Key(step.key);
     EXPECT_EQ(LastNews(), step.told) << QKeySequence(step.key).toString().toStdString();
-    EXPECT_EQ(FocusedCell(), step.focused) << QKeySequence(step.key).toString().toStdString();
+    EXPECT_EQ(Focused(), step.focused) << QKeySequence(step.key).toString().toStdString();
   }
 
-  // A disc landing in the cursor's column moves the focused cell up.
+  // A disc landing in the cursor's column leaves the focus where it is.
   Press(1);
-  EXPECT_EQ(FocusedCell(), "1,5");
-  // Without the keyboard the board has no focused cell.
+  EXPECT_EQ(Focused(), "Kolom 1");
+  // Without the keyboard no column has the focus.
   board->clearFocus();
-  EXPECT_EQ(FocusedCell(), "none");
+  EXPECT_EQ(Focused(), "none");
 }
 
 // F1 tells which keys do what; the board's description says the same, for
@@ -482,8 +482,7 @@ TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
     SetUpBoard("........./........./........./........./........./...r.....");
     QTest::keyClick(button, key);
     ASSERT_TRUE(WaitUntilIdle());
-    const std::vector<std::string> news = News();
-    EXPECT_EQ(news.end()[-2], "Nieuw spel") << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(LastNews(), "Nieuw spel") << QKeySequence(key).toString().toStdString();
     EXPECT_EQ(state_.Board, Board{}) << "no disc was played";
   }
 }

@@ -21,8 +21,8 @@ void PrintTo(const Narration& told, std::ostream* out) {
   *out << "renamed {";
   for (const Cell cell : told.renamed) *out << ' ' << cell.column << ',' << cell.row;
   *out << " }, focus ";
-  if (told.focus) {
-    *out << told.focus->column << ',' << told.focus->row;
+  if (told.focus_column) {
+    *out << "on column " << *told.focus_column;
   } else {
     *out << "unmoved";
   }
@@ -73,14 +73,12 @@ struct TurnCase {
 
 class NarrationTest : public ::testing::TestWithParam<TurnCase> {};
 
-// The reader was told of the window as it was before, its focus on the
-// cursor's cell then.
+// The reader was told of the window as it was before.
 TEST_P(NarrationTest, TellsWhatChangedInTheOrderToTellIt) {
   const TurnCase& c = GetParam();
   ReaderMemory memory = FirstMemory(View(c.before));
   memory.last_moves = c.last_moves;
   memory.status = StatusText(memory.shown.state, c.last_moves);
-  memory.focused = CursorCell(memory.shown);
   memory.new_game_pressed = c.new_game_pressed;
   EXPECT_EQ(Narrate(memory, View(c.after), c.happening).narration, c.told);
 }
@@ -97,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  HandlerEnded{},
                  {.board = "........./........./........./........./........./...r.....", .player_turn = false},
-                 {{{4, 6}}, {}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
-        // The focus follows the cell a disc would land in, before the news.
+                 {{{4, 6}}, {}, {"rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+        // The focus stays on the cursor's column, whatever lands in it.
         TurnCase{
-            "ADiscInTheCursorsColumnMovesTheFocusUp",
+            "ADiscInTheCursorsColumnLeavesTheFocus",
             {.cursor = 4},
             {},
             false,
             HandlerEnded{},
             {.board = "........./........./........./........./........./...r.....", .cursor = 4, .player_turn = false},
-            {{{4, 6}}, Cell{4, 5}, {"Jij, kolom 4, rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+            {{{4, 6}}, {}, {"rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The status tells each side's last move, the latest first.
         TurnCase{"TheAnswerComesFirstInTheStatus",
                  {.board = "........./........./........./........./........./...r.....", .player_turn = false},
@@ -116,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./..gr....."},
                  {{{3, 6}},
                   {},
-                  {"Ik, kolom 3, rij 6"},
+                  {"Ik 3 rij 6"},
                   "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"}},
         TurnCase{"EachSideKeepsOnlyItsLastMove",
                  {.board = "........./........./........./........./........./..gr....."},
@@ -126,9 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./..gr..r..", .player_turn = false},
                  {{{7, 6}},
                   {},
-                  {"Jij, kolom 7, rij 6"},
+                  {"rij 6"},
                   "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
-        // The tick that finds the four: the result with its four and the score.
+        // The tick that finds the four: the result with its four; the score
+        // is in the status.
         TurnCase{"AFourEndsTheGame",
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_turn = false},
                  {kRedInFour},
@@ -140,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_score = 1},
                  {{},
                   {},
-                  {"JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"},
-                  "Jij, kolom 4, rij 6. JIJ WINT, rij 6, kolom 1 tot 4. Jij 1, Ik 0"}},
+                  {"JIJ WINT, rij 6 kolom 1 tot 4"},
+                  "Jij, kolom 4, rij 6. JIJ WINT, rij 6 kolom 1 tot 4. Jij 1, Ik 0"}},
         // The ticks that blink the four change nothing a reader is told of.
         TurnCase{"TheBlinkIsNoNews",
                  {.board = "........./........./........./........./........./rrrr.gg.g",
@@ -162,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  HandlerEnded{},
                  {.board = "rrgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg", .player_turn = false},
-                 {{{1, 1}}, {}, {"Jij, kolom 1, rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
-        // "Opnieuw" is told once its handler has emptied the board: the news
-        // of the new game, then where the cursor stands, on its cell again.
+                 {{{1, 1}}, {}, {"rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
+        // "Opnieuw" is told once its handler has emptied the board, and
+        // leaves the focus where it was.
         TurnCase{"OpnieuwsPressIsToldOnlyWhenItsHandlerEnds",
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {},
@@ -181,18 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                  HandlerEnded{},
                  {.player_score = 1},
                  {{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {6, 6}, {7, 6}, {9, 6}},
-                  Cell{5, 6},
-                  {"Nieuw spel", "Kolom 5, 6 leeg"},
+                  {},
+                  {"Nieuw spel"},
                   "Jij bent aan zet. Jij 1, Ik 0"}},
-        TurnCase{"ANewGameWithoutTheKeyboardMovesNoFocus",
-                 {.board = "........./........./........./........./........./...r.....",
-                  .keyboard = false,
-                  .player_turn = false},
-                 {kRedInFour},
-                 true,
-                 HandlerEnded{},
-                 {.keyboard = false},
-                 {{{4, 6}}, {}, {"Nieuw spel", "Kolom 5, 6 leeg"}, "Jij bent aan zet. Jij 0, Ik 0"}},
         // The user's own presses that make no move, and why; a press of a
         // marker hidden by its turn, like a click on it, is no news.
         TurnCase{"AFullColumnIsRefused",
@@ -223,35 +213,36 @@ INSTANTIATE_TEST_SUITE_P(
                  PressHandled{Component::Marker(Side::Player, 4), std::nullopt},
                  {},
                  {}},
-        // The cursor: its cell focused, and what its column holds from the top.
+        // The cursor: the focus on its column's button, whose name a reader
+        // says, and what the column holds from the top.
         TurnCase{"TheCursorMoves",
                  {.board = "........./........./........./........./........./g........"},
                  {},
                  false,
                  CursorMoved{},
                  {.board = "........./........./........./........./........./g........", .cursor = 1},
-                 {{}, Cell{1, 5}, {"Kolom 1, 5 leeg, groen"}, {}}},
-        TurnCase{"TheCursorOverAFullColumnStandsOnItsTop",
+                 {{}, 1, {"5 leeg, groen"}, {}}},
+        TurnCase{"TheCursorOverAFullColumn",
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r...."},
                  {},
                  false,
                  CursorMoved{},
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r....", .cursor = 5},
-                 {{}, Cell{5, 1}, {"Kolom 5, rood, groen, rood, groen, groen, rood"}, {}}},
+                 {{}, 5, {"rood, groen, rood, groen, groen, rood"}, {}}},
         TurnCase{"TheCursorMovesWithoutTheKeyboard",
                  {.keyboard = false},
                  {},
                  false,
                  CursorMoved{},
                  {.cursor = 6, .keyboard = false},
-                 {{}, {}, {"Kolom 6, 6 leeg"}, {}}},
+                 {{}, {}, {"6 leeg"}, {}}},
         TurnCase{"TheBoardGetsTheKeyboard",
                  {.keyboard = false},
                  {},
                  false,
                  BoardFocused{},
                  {},
-                 {{}, Cell{5, 6}, {"Kolom 5, 6 leeg"}, {}}},
+                 {{}, 5, {"6 leeg"}, {}}},
         TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, {}, {std::string(kHelpText)}, {}}}),
     testing::CaseName{});
 

@@ -1,5 +1,5 @@
-// What a screen reader is told of a finished game: which side won, where its
-// four lies, and the score.
+// What a screen reader is told of a finished game: which side won, and where
+// its four lies.
 
 #include "narration/Phrases.h"
 
@@ -23,7 +23,7 @@ struct ResultCase {
 
 class ResultNewsTest : public ::testing::TestWithParam<ResultCase> {};
 
-TEST_P(ResultNewsTest, NamesTheWinnersFourAndTheScore) {
+TEST_P(ResultNewsTest, NamesTheWinnersFour) {
   const ResultCase& c = GetParam();
   GameState state{};
   state.Board = ParseBoard(c.board).board;
@@ -32,7 +32,7 @@ TEST_P(ResultNewsTest, NamesTheWinnersFourAndTheScore) {
   state.PlayerScore = c.player_won ? 1 : 0;
   state.ComputerScore = c.computer_won ? 1 : 0;
   EXPECT_EQ(ResultNews(state), c.told);
-  EXPECT_EQ(ResultNews(state).find(':'), std::string::npos) << "a colon is read aloud";
+  EXPECT_EQ(ResultNews(state).find_first_of(":-"), std::string::npos) << "read aloud, or not as a range";
 }
 
 // Each four is named from its left end, or from its top when it stands
@@ -40,15 +40,15 @@ TEST_P(ResultNewsTest, NamesTheWinnersFourAndTheScore) {
 INSTANTIATE_TEST_SUITE_P(
     Fours, ResultNewsTest,
     ::testing::Values(ResultCase{"AcrossARow", "........./........./........./........./........./...rrrr..", true,
-                                 false, "JIJ WINT, rij 6, kolom 4 tot 7. Jij 1, Ik 0"},
+                                 false, "JIJ WINT, rij 6 kolom 4 tot 7"},
                       ResultCase{"UpAColumn", "........./........./..g....../..g....../..g....../..g.rrr..", false,
-                                 true, "IK WIN, kolom 3, rij 3 tot 6. Jij 0, Ik 1"},
+                                 true, "IK WIN, kolom 3 rij 3 tot 6"},
                       ResultCase{"DownToTheRight", "........./........./r......../gr......./ggr....../gggr.....", true,
-                                 false, "JIJ WINT, kolom 1, rij 3 tot kolom 4, rij 6. Jij 1, Ik 0"},
+                                 false, "JIJ WINT, kolom 1 tot 4 rij 3 tot 6"},
                       ResultCase{"DownToTheLeft", "........./........./......g../.....gr../....grr../...grrr..", false,
-                                 true, "IK WIN, kolom 4, rij 6 tot kolom 7, rij 3. Jij 0, Ik 1"},
+                                 true, "IK WIN, kolom 4 tot 7 rij 6 tot 3"},
                       ResultCase{"BothAtOnce", "........./........./........g/........g/........g/rrrr....g", true,
-                                 true, "JIJ WINT, rij 6, kolom 1 tot 4. IK WIN, kolom 9, rij 3 tot 6. Jij 1, Ik 1"}),
+                                 true, "JIJ WINT, rij 6 kolom 1 tot 4. IK WIN, kolom 9 rij 3 tot 6"}),
     testing::CaseName{});
 
 }  // namespace

@@ -113,9 +113,8 @@ class HeardNews:
     """The news a reader hears, as it comes, by whichever route the game
     tells it: an announcement's words, or, where the news is told as
     notifications, the text inside each notification the moment it shows.
-    Also the cells that take the focus, in the same order. Each entry is
-    (kind, words or (row, column), the event's source) with kind "news" or
-    "focus"."""
+    Also what takes the focus, by name, in the same order. Each entry is
+    (kind, words or name, the event's source) with kind "news" or "focus"."""
 
     def __init__(self):
         self.heard = []
@@ -137,9 +136,8 @@ class HeardNews:
             self.heard.append(("news", event.source.getChildAtIndex(0).name, event.source))
 
     def focused(self, event):
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
-            index = event.source.getIndexInParent()
-            self.heard.append(("focus", (index // 9 + 1, index % 9 + 1), event.source))
+        if event.detail1:
+            self.heard.append(("focus", event.source.name, event.source))
 
     def news(self):
         return [words for kind, words, _ in self.heard if kind == "news"]
@@ -184,11 +182,11 @@ class GameSession:
         """The name of a cell, both counted from 1 as the game counts them."""
         return self.table.queryTable().getAccessibleAt(row - 1, column - 1).name
 
-    def focused_cells(self):
-        """The (row, column) of each cell that says it has the focus."""
-        table = self.table.queryTable()
-        return [(row, column) for row in range(1, 7) for column in range(1, 10)
-                if table.getAccessibleAt(row - 1, column - 1).getState().contains(pyatspi.STATE_FOCUSED)]
+    def focused(self):
+        """The name of each of the window's objects that says it has the
+        focus."""
+        return [accessible.name for accessible in descendants(self.window)
+                if accessible.getState().contains(pyatspi.STATE_FOCUSED)]
 
     def status_bar(self):
         """The window's last child, where a reader looks for its status."""

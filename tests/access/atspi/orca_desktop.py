@@ -22,7 +22,7 @@ import sys
 import time
 
 from game_session import PATIENCE, start_x_server
-from speech_server import SpeechServer
+from paced_speech import PacedSpeech
 from x_input import XInput
 
 # Loaded by Orca from its settings folder as it starts: braille on whatever
@@ -202,9 +202,8 @@ class OrcaDesktop(Desktop):
         say it is on. Each is stopped by a cleanup of `test`."""
         self.orca = None
         super().__init__(test, folder, xvfb)
-        self.speech_server = SpeechServer(os.path.join(folder, "speech"))
-        test.addCleanup(self.speech_server.close)
-        self.environment["SPEECHD_ADDRESS"] = self.speech_server.address
+        self.heard = PacedSpeech(folder, self.start, self.environment)
+        self.environment["SPEECHD_ADDRESS"] = self.heard.address
         self.transcript = []  # (time.time(), "KEY", "SPEECH" or "BRAILLE", what) as each came
         self.speech = Said(self.transcript, "SPEECH")
         self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
@@ -225,6 +224,10 @@ class OrcaDesktop(Desktop):
 
     def orca_environment(self):
         environment = dict(self.environment)
+        locales = os.path.join(self.folder, "locales")
+        os.mkdir(locales)
+        subprocess.run(["localedef", "-i", "nl_NL", "-f", "UTF-8", os.path.join(locales, "nl_NL.UTF-8")], check=True)
+        environment.update(LOCPATH=locales, LANG="nl_NL.UTF-8", LC_MESSAGES="C.UTF-8")
         found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, check=False)
         if found.returncode == 0:
@@ -247,11 +250,8 @@ class OrcaDesktop(Desktop):
             self.keys.key(key, modifiers)
 
     def listen(self):
-        while True:
-            try:
-                self.speech.add(*self.speech_server.utterances.get_nowait())
-            except queue.Empty:
-                break
+        for message in self.heard.take():
+            self.speech.add(message.queued, message.text)
         self.braille.take()
 
     def wait_for(self, said, match, what, patience):
@@ -298,3 +298,5 @@ class OrcaDesktop(Desktop):
         print("The keys given, and what Orca said and showed in braille, in seconds:", file=sys.stderr)
         for at, kind, what in sorted(self.transcript, key=lambda entry: entry[0]):
             print("%7.2f %-7s %r" % (at - start, kind, what), file=sys.stderr)
+        print("What was heard: queued, began, fate", file=sys.stderr)
+        print(self.heard.transcript(start), file=sys.stderr)

@@ -67,31 +67,30 @@ class ScreenReaderTest(unittest.TestCase):
         return self.heard.news()
 
     def moments(self):
-        """The cells that took the focus, and the news, in order."""
-        return ["focus %d,%d" % what if kind == "focus" else what for kind, what, _ in self.heard.heard]
+        """What took the focus, and the news, in order."""
+        return ["focus " + what if kind == "focus" else what for kind, what, _ in self.heard.heard]
 
     def status(self):
         bar = self.session.status_bar()
         self.assertEqual(bar.getRole(), pyatspi.ROLE_STATUS_BAR)
         return bar.name
 
-    def test_the_cursor_is_the_focused_cell_where_its_disc_would_land(self):
+    def test_the_cursor_is_the_focused_button_of_its_column(self):
         keys = XInput(self.session.display)
         self.addCleanup(keys.close)
         keys.focus("Zumeko")
-        wait_for("the cursor's cell, over the middle column, to have the focus",
-                 lambda: self.session.focused_cells() == [(6, 5)])
+        wait_for("the middle column's button to have the focus", lambda: self.session.focused() == ["Kolom 5"])
         self.assertEqual(self.status(), "Jij bent aan zet. Jij 0, Ik 0")
         keys.key("Left")
-        wait_for("the cursor's column told", lambda: "Kolom 4, 6 leeg" in self.news())
-        # The disc lands in row 6 and the cursor's cell moves up a row: the
-        # focus first, then the news, which a later focus move would take
-        # off a braille display.
+        wait_for("the cursor's column told", lambda: len(self.news()) == 2)
+        # The disc lands under the cursor, and nothing but the news comes:
+        # the focus stays where it is.
         keys.key("Return")
-        wait_for("the computer's answer told", lambda: "Ik, kolom 3, rij 6" in self.news())
-        self.assertEqual(self.session.focused_cells(), [(5, 4)])
-        self.assertEqual(self.moments(), ["focus 6,5", "Kolom 5, 6 leeg", "focus 6,4", "Kolom 4, 6 leeg",
-                                          "focus 5,4", "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 6"])
+        wait_for("the computer's answer told", lambda: "Ik 3 rij 6" in self.news())
+        self.assertEqual(self.session.focused(), ["Kolom 4"])
+        moments = self.moments()
+        self.assertEqual(moments[moments.index("focus Kolom 5"):],
+                         ["focus Kolom 5", "6 leeg", "focus Kolom 4", "6 leeg", "rij 6", "Ik 3 rij 6"])
         header = self.table.queryTable().getColumnHeader(3)
         self.assertEqual((header.getRole(), header.name), (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Kolom 4"))
 
@@ -162,21 +161,15 @@ class ScreenReaderTest(unittest.TestCase):
             if move == 1:
                 wait_for("the status with both moves, the latest first", lambda: self.status() ==
                          "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0")
-        result = "JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0"
+        result = "JIJ WINT, rij 6 kolom 6 tot 9"
         wait_for("the result", lambda: result in self.news())
-        self.assertEqual(self.status(), "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. " + result)
+        self.assertEqual(self.status(), "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. " + result + ". Jij 1, Ik 0")
         renamed_before_new_game = len(self.renamed)
         self.session.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Opnieuw"))
-        # After the new game, where the cursor stands.
-        cursor = "Kolom 5, 6 leeg"
-        wait_for("the new game", lambda: cursor in self.news())
+        wait_for("the new game", lambda: "Nieuw spel" in self.news())
         self.assertEqual(self.news(), [
-            "Jij, kolom 4, rij 6", "Ik, kolom 3, rij 6",
-            "Jij, kolom 7, rij 6", "Ik, kolom 2, rij 6",
-            "Jij, kolom 8, rij 6", "Ik, kolom 1, rij 6",
-            "Jij, kolom 6, rij 6", "Ik, kolom 5, rij 6",
-            "Jij, kolom 9, rij 6", result,
-            "Nieuw spel", cursor])
+            "rij 6", "Ik 3 rij 6", "rij 6", "Ik 2 rij 6", "rij 6", "Ik 1 rij 6", "rij 6", "Ik 5 rij 6",
+            "rij 6", result, "Nieuw spel"])
         wait_for("the status of the new game", lambda: self.status() == "Jij bent aan zet. Jij 1, Ik 0")
         # Every cell emptied by the new game says so, for a reader that
         # keeps the names it has read.
@@ -209,7 +202,7 @@ class ScreenReaderTest(unittest.TestCase):
             (showing_items.add if told.shown else showing_items.discard)(told.index)
             self.assertLessEqual(len(showing_items), 1, self.notifications)
         self.assertEqual([item.getChildAtIndex(0).name for item in self.session.news_items() if showing(item)],
-                         [cursor])
+                         ["Nieuw spel"])
 
 
 if __name__ == "__main__":
