@@ -1,9 +1,26 @@
 #include "narration/Narration.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "referee/Fours.h"
 
 namespace zumeko {
 namespace {
+
+// Whether the disc of `move` is in a four of its side on `board`. The result
+// that the next tick tells names where that four lies, so the disc's own
+// news would only delay it.
+bool CompletesAFour(const Board& board, const LastMove& move) {
+  const Fours fours = FindFours(board);
+  return std::any_of(fours.begin(), fours.end(), [&move](const Four& four) {
+    if (four.side != move.side) return false;
+    for (int index = 0; index < kLineLength; ++index) {
+      if (four.line.ColumnAt(index) == move.column && four.line.RowAt(index) == move.row) return true;
+    }
+    return false;
+  });
+}
 
 // A disc of `side` has landed: the status keeps it as that side's last move.
 void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
@@ -38,7 +55,7 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   }
   for (const LastMove& move : landed) {
     KeepLastMove(memory.last_moves, move);
-    narration.news.push_back(LandedNews(move.side, move.column, move.row));
+    if (!CompletesAFour(after.Board, move)) narration.news.push_back(LandedNews(move.side, move.column, move.row));
   }
   if (before.GameActive && !after.GameActive) narration.news.push_back(ResultNews(after));
 

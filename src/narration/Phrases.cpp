@@ -38,7 +38,7 @@ std::string FourPlace(const Four& four) {
 }
 
 // The winners, each with its first four in the order the referee finds them:
-// "JIJ WINT, rij 6 kolom 4 tot 7".
+// "JIJ WINT rij 6 kolom 4 tot 7".
 std::vector<std::string> Winners(const GameState& state) {
   std::vector<std::string> winners;
   const Fours fours = FindFours(state.Board);
@@ -47,7 +47,7 @@ std::vector<std::string> Winners(const GameState& state) {
     std::string winner(side == Side::Player ? kPlayerBannerText : kComputerBannerText);
     for (const Four& four : fours) {
       if (four.side != side) continue;
-      winner += ", " + FourPlace(four);
+      winner += " " + FourPlace(four);
       break;
     }
     winners.push_back(std::move(winner));

@@ -79,7 +79,9 @@ struct LastMove {
 };
 
 // The result, once a game is over, with where each winner's four lies; the
-// score is in the status: "JIJ WINT, rij 6 kolom 4 tot 7".
+// score is in the status: "JIJ WINT rij 6 kolom 4 tot 7". No comma after
+// the banner's words: its pause would keep the result from ending before a
+// player's next key.
 std::string ResultNews(const GameState& state);
 
 // The window's status: the last move of each side, the latest first; whose

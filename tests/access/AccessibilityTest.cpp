@@ -319,8 +319,8 @@ TEST_F(AccessibilityTest, ABlinkingLineStillReadsAsDiscsAndTheScoresSayWhose) {
 TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
   // The computer answers 3, 2, 1 and 5; the fifth red disc makes four.
   struct Turn {
-    int pressed;  // the red marker pressed, or 0 for the tick that answers
-    const char* told;
+    int pressed;       // the red marker pressed, or 0 for the tick that answers
+    const char* told;  // nothing for the disc that makes four, which the result tells
     const char* status;
   };
   const Turn turns[] = {
@@ -332,18 +332,19 @@ TEST_F(AccessibilityTest, EveryDiscThatLandsAndTheResultAreTold) {
       {0, "Ik 1 rij 6", "Ik, kolom 1, rij 6. Jij, kolom 8, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
       {6, "rij 6", "Jij, kolom 6, rij 6. Ik, kolom 1, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
       {0, "Ik 5 rij 6", "Ik, kolom 5, rij 6. Jij, kolom 6, rij 6. Jij bent aan zet. Jij 0, Ik 0"},
-      {9, "rij 6", "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
-      {0, "JIJ WINT, rij 6 kolom 6 tot 9",
-       "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT, rij 6 kolom 6 tot 9. Jij 1, Ik 0"},
+      {9, nullptr, "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. Ik ben aan zet. Jij 0, Ik 0"},
+      {0, "JIJ WINT rij 6 kolom 6 tot 9",
+       "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. JIJ WINT rij 6 kolom 6 tot 9. Jij 1, Ik 0"},
   };
   for (const Turn& turn : turns) {
+    const std::string before = LastNews();
     if (turn.pressed != 0) {
       Press(turn.pressed);
     } else {
       Tick();
     }
-    EXPECT_EQ(LastNews(), turn.told);
-    EXPECT_EQ(Status()->text(QAccessible::Name), turn.status) << turn.told;
+    EXPECT_EQ(LastNews(), turn.told == nullptr ? before : turn.told);
+    EXPECT_EQ(Status()->text(QAccessible::Name), turn.status) << turn.status;
   }
 
   // The computer's tries while the four blinks are no news.
@@ -363,7 +364,7 @@ TEST_F(AccessibilityTest, RefusedPressesAndANewGameAreTold) {
 
   SetUpBoard("........./........./........./........./........./rrrr.gg.g");
   Tick();
-  EXPECT_EQ(LastNews(), "JIJ WINT, rij 6 kolom 1 tot 4");
+  EXPECT_EQ(LastNews(), "JIJ WINT rij 6 kolom 1 tot 4");
   Key(Qt::Key_6);
   ASSERT_TRUE(WaitUntilIdle());
   EXPECT_EQ(LastNews(), "Het spel is voorbij");

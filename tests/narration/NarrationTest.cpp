@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"rij 6"},
                   "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
+        // The disc that makes four is told by the result, which names where
+        // the four lies; the status keeps it.
+        TurnCase{"TheDiscThatMakesFourIsLeftToTheResult",
+                 {.board = "........./........./........./........./........./rrr..gg.g"},
+                 {kGreenInThree},
+                 false,
+                 HandlerEnded{},
+                 {.board = "........./........./........./........./........./rrrr.gg.g", .player_turn = false},
+                 {{{4, 6}}, {}, {}, "Jij, kolom 4, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The tick that finds the four: the result with its four; the score
         // is in the status.
         TurnCase{"AFourEndsTheGame",
@@ -139,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_score = 1},
                  {{},
                   {},
-                  {"JIJ WINT, rij 6 kolom 1 tot 4"},
-                  "Jij, kolom 4, rij 6. JIJ WINT, rij 6 kolom 1 tot 4. Jij 1, Ik 0"}},
+                  {"JIJ WINT rij 6 kolom 1 tot 4"},
+                  "Jij, kolom 4, rij 6. JIJ WINT rij 6 kolom 1 tot 4. Jij 1, Ik 0"}},
         // The ticks that blink the four change nothing a reader is told of.
         TurnCase{"TheBlinkIsNoNews",
                  {.board = "........./........./........./........./........./rrrr.gg.g",
@@ -156,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_score = 1},
                  {}},
         TurnCase{"AFullBoardWithoutAFour",
-                 {.board = ".rgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg"},
+                 {.board = ".rggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg"},
                  {},
                  false,
                  HandlerEnded{},
-                 {.board = "rrgrgrgrg/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg", .player_turn = false},
+                 {.board = "rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg", .player_turn = false},
                  {{{1, 1}}, {}, {"rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
         // "Opnieuw" is told once its handler has emptied the board, and
         // leaves the focus where it was.

@@ -40,15 +40,15 @@ TEST_P(ResultNewsTest, NamesTheWinnersFour) {
 INSTANTIATE_TEST_SUITE_P(
     Fours, ResultNewsTest,
     ::testing::Values(ResultCase{"AcrossARow", "........./........./........./........./........./...rrrr..", true,
-                                 false, "JIJ WINT, rij 6 kolom 4 tot 7"},
+                                 false, "JIJ WINT rij 6 kolom 4 tot 7"},
                       ResultCase{"UpAColumn", "........./........./..g....../..g....../..g....../..g.rrr..", false,
-                                 true, "IK WIN, kolom 3 rij 3 tot 6"},
+                                 true, "IK WIN kolom 3 rij 3 tot 6"},
                       ResultCase{"DownToTheRight", "........./........./r......../gr......./ggr....../gggr.....", true,
-                                 false, "JIJ WINT, kolom 1 tot 4 rij 3 tot 6"},
+                                 false, "JIJ WINT kolom 1 tot 4 rij 3 tot 6"},
                       ResultCase{"DownToTheLeft", "........./........./......g../.....gr../....grr../...grrr..", false,
-                                 true, "IK WIN, kolom 4 tot 7 rij 6 tot 3"},
+                                 true, "IK WIN kolom 4 tot 7 rij 6 tot 3"},
                       ResultCase{"BothAtOnce", "........./........./........g/........g/........g/rrrr....g", true,
-                                 true, "JIJ WINT, rij 6 kolom 1 tot 4. IK WIN, kolom 9 rij 3 tot 6"}),
+                                 true, "JIJ WINT rij 6 kolom 1 tot 4. IK WIN kolom 9 rij 3 tot 6"}),
     testing::CaseName{});
 
 }  // namespace

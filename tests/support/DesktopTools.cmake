@@ -39,6 +39,17 @@ foreach(module package IN ZIP_LISTS python_modules python_packages)
 endforeach()
 zumeko_find_tool(ORCA orca orca)
 zumeko_find_tool(METACITY metacity metacity)
+# Orca's speech as a listener hears it: Speech Dispatcher's espeak-ng, into a
+# PulseAudio sink that plays in real time, in the Dutch locale made from its
+# source.
+zumeko_find_tool(PULSEAUDIO pulseaudio pulseaudio)
+zumeko_find_tool(SPEECH_DISPATCHER speech-dispatcher speech-dispatcher)
+zumeko_find_tool(SPEECH_DISPATCHER_ESPEAK_NG sd_espeak-ng speech-dispatcher-espeak-ng
+  PATHS /usr/lib/speech-dispatcher-modules /usr/libexec/speech-dispatcher-modules NO_DEFAULT_PATH)
+find_file(DUTCH_LOCALE_SOURCE nl_NL PATHS /usr/share/i18n/locales NO_DEFAULT_PATH)
+if(NOT DUTCH_LOCALE_SOURCE)
+  list(APPEND missing_packages locales)
+endif()
 
 # The installed tree, as the desktops' validators see it, and the Debian
 # package: dpkg-shlibdeps and file for its dependencies, then lintian and

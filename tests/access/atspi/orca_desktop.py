@@ -1,9 +1,10 @@
 """A desktop for Orca, the screen reader, to read a program on: a private
 Xvfb, a window manager (without one no window is ever active, and Orca finds
-none), a stand-in speech server, and Orca with settings of its own. What Orca
-says and what it shows on a braille display are kept as it goes, with the
-keys given, and a test waits for each line it expects, in order, each with a
-deadline.
+none), speech paced as a listener hears it (paced_speech.py), and Orca with
+settings of its own, at their defaults, in a Dutch player's locale. What Orca
+says, what became of it, and what it shows on a braille display are kept as
+it goes, with the keys given, and a test waits for each line it expects, in
+order, each with a deadline.
 
 The desktop alone, without Orca, is Desktop; the benchmark of what being read
 costs the game plays on it when Orca is not the reader.
@@ -15,7 +16,6 @@ gone. Run under private-session --alone (see there why).
 """
 
 import os
-import queue
 import re
 import subprocess
 import sys
@@ -224,9 +224,14 @@ class OrcaDesktop(Desktop):
 
     def orca_environment(self):
         environment = dict(self.environment)
+        # A Dutch player's locale, so that Orca asks for espeak-ng's Dutch
+        # voice, as it does for a player of this Dutch game; its own messages
+        # in English, which the tests read. Made from its source into a folder
+        # of the test's, since a machine's locales are its administrator's.
         locales = os.path.join(self.folder, "locales")
         os.mkdir(locales)
-        subprocess.run(["localedef", "-i", "nl_NL", "-f", "UTF-8", os.path.join(locales, "nl_NL.UTF-8")], check=True)
+        subprocess.run(["localedef", "-i", "nl_NL", "-f", "UTF-8", os.path.join(locales, "nl_NL.UTF-8")],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         environment.update(LOCPATH=locales, LANG="nl_NL.UTF-8", LC_MESSAGES="C.UTF-8")
         found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, check=False)
@@ -298,5 +303,6 @@ class OrcaDesktop(Desktop):
         print("The keys given, and what Orca said and showed in braille, in seconds:", file=sys.stderr)
         for at, kind, what in sorted(self.transcript, key=lambda entry: entry[0]):
             print("%7.2f %-7s %r" % (at - start, kind, what), file=sys.stderr)
-        print("What was heard: queued, began, fate", file=sys.stderr)
+        print("What was heard, in seconds: when each message was queued, when it began, and its fate:",
+              file=sys.stderr)
         print(self.heard.transcript(start), file=sys.stderr)

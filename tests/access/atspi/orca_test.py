@@ -1,13 +1,17 @@
-"""Orca, the screen reader, plays a game of Zumeko by keys, and what it says
-and shows in braille is the judge: the test waits for each line it expects,
-in order, each with a deadline. The game and Orca run on a desktop of their
-own (orca_desktop.py), under a session and accessibility bus of their own.
+"""Orca, the screen reader, plays a game of Zumeko by keys at a player's pace,
+and what a listener hears is the judge: Orca at its defaults, its speech
+through Speech Dispatcher and espeak-ng into a sound sink that plays in real
+time (paced_speech.py), so that a message takes as long as it does for a
+user, and the next key cuts it as it would. The test also waits for each line
+Orca sends and shows in braille, in order, each with a deadline. The game and
+Orca run on a desktop of their own (orca_desktop.py), under a session and
+accessibility bus of their own.
 
 The lines are expected by their meaning, as every Orca a Debian user has
 words them: Orca 43 (Debian 12) calls a push button "push button" and the
-window "Zumeko frame", Orca 48 (Debian 13) "button", Orca 51 the window
-"Zumeko"; Orca 43 reads the game's news told as notifications, Orca 48 as
-announcements (access/NewsRoute.h).
+window "Zumeko frame", Orca 48 (Debian 13) "button"; Orca 43 reads the
+game's news told as notifications, Orca 48 and 51 as announcements
+(access/NewsRoute.h).
 
     private-session --alone python3 orca_test.py GAME XVFB
 """
@@ -18,28 +22,40 @@ import sys
 import time
 import unittest
 
-import pyatspi
-
-from game_session import PATIENCE, descendants
 from orca_desktop import OrcaDesktop
-from speech_server import SPEECH_CUT
+from paced_speech import CANCELLED, CUT, HEARD
 
 GAME = XVFB = None
 
-# A line of a landed disc's news, even with a role word before it or a
-# colon after the side, so that a test can say what it got instead.
-DISC_NEWS_LINE = r"^(?:\w+ )?(%s)\W+kolom (%s), rij (%s)"
-ANY_DISC_NEWS = re.compile(DISC_NEWS_LINE % (r"Jij|Ik", r"\d", r"\d"))
+# A player's pace: the next key comes this long after the last.
+PACE = 4.0  # seconds
+# The computer's move is heard to its end this soon after the key that
+# started the exchange; a sighted player sees its disc land some 1.6 to
+# 2.1 s after the key, as the game's tick falls.
+COMPUTER_NEWS_HEARD_WITHIN = 3.5  # seconds
+# The result, with where its four lies, takes no longer than this to say.
+RESULT_SPEECH = 3.0  # seconds
+
 # Orca's words for the window, a push button and the status bar.
 WINDOW = r"Zumeko(?: frame)?"
 BUTTON = r"(?:push )?button"
 STATUS_BAR = r"(?:statusbar|status bar)"
 # The role word a reader must never say before the game's news.
 ROLE_WORD = re.compile(r"\bnotification\b", re.IGNORECASE)
+# Orca's echo of a key and of the modifiers held with it, as each Orca words
+# them; a key not listed is echoed by its name.
+KEY_ECHO = {"Return": {"return", "enter"}, "space": {"space"},
+            "Control_L": {"left control", "control"}, "Shift_L": {"left shift", "shift"}}
 
 
-def disc_news(side, column, row):
-    return "%s, kolom %d, rij %d" % (side, column, row)
+def echo_of(key, modifiers):
+    return set().union(*(KEY_ECHO.get(each, {each.lower()}) for each in (key, *modifiers)))
+
+
+def words(line):
+    """A line as a listener takes it: Orca 43 ends what it speaks with a full
+    stop."""
+    return line[:-1] if line.endswith(".") else line
 
 
 class OrcaTest(unittest.TestCase):
@@ -48,19 +64,35 @@ class OrcaTest(unittest.TestCase):
         self.desktop.start("game", [GAME], env=dict(self.desktop.environment, QT_QPA_PLATFORM="xcb"))
         self.speech = self.desktop.speech
         self.braille = self.desktop.braille.said
+        self.last_key = 0.0
+        self.exchanges = []  # (key, seconds from the key to the end of the computer's news)
 
-    def press(self, key, modifiers=(), times=1):
+    def press(self, key, modifiers=(), times=1, at_once=False):
+        """Presses a key at a player's pace, or `at_once`; returns when."""
+        if not at_once:
+            time.sleep(max(0.0, self.last_key + PACE - time.time()))
+        self.last_key = time.time()
         self.desktop.press(key, modifiers, times)
+        return self.last_key
 
-    def expect(self, match, patience=PATIENCE):
-        return self.desktop.expect(match, patience)
+    def wait_until_heard(self):
+        """Waits until nothing is said or waits to be said."""
+        end = time.time() + 30
+        while any(message.fate not in (HEARD, CUT, CANCELLED) for message in self.desktop.heard.messages):
+            self.assertLess(time.time(), end, "speech did not end")
+            time.sleep(0.05)
+            self.desktop.listen()
+        self.last_key = time.time() - PACE
 
-    def expect_braille(self, match, patience=PATIENCE):
-        return self.desktop.expect_braille(match, patience)
+    def expect(self, match, patience=None):
+        return self.desktop.expect(match, *(() if patience is None else (patience,)))
+
+    def expect_braille(self, match):
+        return self.desktop.expect_braille(match)
 
     def expect_news(self, match):
-        """Waits for a piece of news spoken, and checks that no role word
-        was said on the way to it."""
+        """Waits for a piece of news sent to speech, and checks that no role
+        word was sent on the way to it."""
         start = self.speech.seen
         line = self.expect(match)
         skipped = self.speech.lines[start:self.speech.seen - 1]
@@ -70,153 +102,157 @@ class OrcaTest(unittest.TestCase):
 
     def expect_told(self, news):
         """Waits for a piece of news spoken and flashed in braille, each in
-        its own words alone. Orca 43 ends what it speaks with a full stop."""
-        self.assertIn(self.expect_news(news), (news, news + "."))
-        self.assertEqual(self.expect_braille(news), news)
+        its own words alone."""
+        self.assertEqual(words(self.expect_news(re.compile("^" + re.escape(news) + r"\.?$"))), news)
+        self.assertEqual(self.expect_braille(re.compile("^" + re.escape(news) + "$")), news)
 
-    def expect_disc(self, side, column, row):
-        """Waits for a disc's news, and checks that it is in the game's words
-        alone: no role word before it, no colon that Orca would read out."""
-        news = disc_news(side, column, row)
-        told = re.compile(DISC_NEWS_LINE % (side, column, row))
-        self.assertIn(self.expect_news(told), (news, news + "."))
-        self.assertEqual(self.expect_braille(told), news)
+    def expect_focus(self, name, role=BUTTON):
+        """Waits for Orca to say and show what took the focus."""
+        self.expect(re.compile(r"^%s %s\.?$" % (re.escape(name), role)))
+        self.expect_braille(re.compile(r"%s %s$" % (re.escape(name), role)))
 
-    def game(self, role):
-        """The first of the game's objects with `role`, through AT-SPI."""
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == "zumeko":
-                return next(accessible for accessible in descendants(application) if accessible.getRole() == role)
-        self.fail("the game is not on the accessibility bus")
+    def step(self, key, news, modifiers=()):
+        """A key that plays, at a player's pace: Orca's echo of the key and
+        `news` are all that is heard, each to its end before the next key
+        comes. Returns the messages heard, by their words."""
+        pressed = self.press(key, modifiers)
+        for each in news:
+            self.expect_told(each)
+        heard = self.desktop.heard
+        echo = echo_of(key, modifiers)
 
-    def board(self):
-        """The board as the game's table reads: {(column, row): name}."""
-        table = self.game(pyatspi.ROLE_TABLE).queryTable()
-        return {(column, row): table.getAccessibleAt(row - 1, column - 1).name
-                for column in range(1, 10) for row in range(1, 7)}
+        def in_step():
+            return [message for message in heard.messages if message.queued >= pressed]
 
-    def test_a_game_played_by_keys_as_orca_speaks_and_shows_it(self):
-        # The window comes up with the board focused, and in it the cursor's
-        # cell: the bottom of the middle column, in braille by its headers;
-        # then the game tells what the column holds.
+        while any(message.fate not in (HEARD, CUT, CANCELLED) for message in in_step()):
+            if time.time() > pressed + PACE:
+                break
+            time.sleep(0.05)
+            self.desktop.listen()
+        said = {words(message.text): message for message in in_step()}
+        transcript = "\n" + heard.transcript(pressed, in_step())
+        others = [text for text in said if text not in news and text.lower() not in echo]
+        self.assertEqual(others, [], "heard besides the news of %s:%s" % (key, transcript))
+        for each in news:
+            message = said[each]
+            self.assertEqual(message.fate, HEARD, "the news %r of %s:%s" % (each, key, transcript))
+            self.assertLessEqual(message.stopped, pressed + PACE,
+                                 "%r would be cut by the next key:%s" % (each, transcript))
+        return {text: message for text, message in said.items() if text in news}, pressed
+
+    def exchange(self, key, answer):
+        """The player's disc in row 6, and the computer's answer in row 6 of
+        column `answer`, heard to its end in time."""
+        said, pressed = self.step(key, ["rij 6", "Ik %d rij 6" % answer])
+        computer = said["Ik %d rij 6" % answer]
+        self.exchanges.append((key, computer.stopped - pressed))
+        self.assertLessEqual(computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN,
+                             "the computer's move heard %.2f s after %s:\n%s"
+                             % (computer.stopped - pressed, key, self.desktop.heard.transcript(pressed)))
+
+    def test_a_game_played_by_keys_as_a_listener_hears_it(self):
+        # The window comes up with the keyboard on the board, and the
+        # reader's focus on the button of the middle column; the game tells
+        # what the column holds.
         self.expect(re.compile(r"^%s\.?$" % WINDOW))
-        self.expect_braille("Rij 6 row header Kolom 5 column header")
-        self.expect_told("Kolom 5, 6 leeg")
-        # The news told as notifications shows inside the status bar; the
-        # news announced, nowhere.
-        announced = self.game(pyatspi.ROLE_STATUS_BAR).childCount == 0
+        self.expect_focus("Kolom 5")
+        self.expect_told("6 leeg")
+        # A player listens to it all before the first key.
+        self.wait_until_heard()
+        self.assertEqual([message.fate for message in self.desktop.heard.messages][-1:], [HEARD],
+                         self.desktop.heard.transcript(self.last_key))
 
         # F1 tells the keys after Orca's echo of it, the same words spoken
-        # and flashed.
+        # and flashed. A player stops it with the next key.
         self.press("F1")
         self.expect("F1")
         help_text = self.expect_news(re.compile("^Pijl links en pijl rechts kiezen een kolom"))
         self.assertRegex(help_text, r"Tab gaat naar Opnieuw en terug. Control N begint een nieuw spel\.?$")
-        self.assertEqual(self.expect_braille("Pijl links"), help_text.rstrip("."))
+        self.assertEqual(self.expect_braille("Pijl links"), words(help_text))
 
-        # The cursor is a cell: Orca names it by its column header, the game
-        # adds what the column holds; braille shows its row and column, and
-        # "where am I" speaks both.
+        # The cursor is the focus on its column's button: Orca names the
+        # column once, the game adds what it holds; "where am I" says where
+        # the cursor is.
         self.press("Left")
-        self.expect_braille("Rij 6 row header Kolom 4 column header")
-        self.expect("Kolom 4 column header leeg")
-        self.expect_told("Kolom 4, 6 leeg")
+        self.expect_focus("Kolom 4")
+        self.expect_told("6 leeg")
         self.press("KP_Enter")
-        for position in ("Kolom 4", "column 4 of 9 row 6 of 6"):
-            self.expect(position)
+        self.expect(re.compile(r"^Kolom 4 %s" % BUTTON))
 
-        # The disc lands under the cursor, which moves up a row before the
-        # news: the news's flash is not taken off the display by the focus,
-        # and stays until the computer's news replaces it.
-        self.desktop.listen()
+        # The disc lands under the cursor: the player hears its row, then the
+        # computer's move, and nothing else, both to their end; braille shows
+        # both, one after the other.
         before = len(self.braille.lines)
-        self.press("Return")
-        self.expect_disc("Jij", 4, 6)
-        self.expect_disc("Ik", 3, 6)
-        shown = self.braille.lines[before:self.braille.seen]
-        focus, *flashes = shown[-3:]
-        self.assertIn("Rij 5 row header Kolom 4 column header", focus, shown)
-        self.assertEqual(flashes, [disc_news("Jij", 4, 6), disc_news("Ik", 3, 6)], shown)
+        self.exchange("Return", 3)
+        self.assertEqual(self.braille.lines[before:][-2:], ["rij 6", "Ik 3 rij 6"])
 
-        # A key given at once cuts the computer's news short: a speech server
-        # drops it there. Orca's "read status bar" (Insert+KP_Enter twice)
-        # tells the status, with both last moves, and braille shows it. Told
-        # as notifications, the latest news follows the status; only it, as
-        # only it is on screen. Announced, nothing follows.
-        self.press("Right")
-        self.expect(SPEECH_CUT)
-        self.expect_told("Kolom 5, 6 leeg")
+        # Orca's "read status bar" (Insert+KP_Enter twice) tells the status,
+        # with both last moves, and braille shows it. Told as notifications,
+        # the latest news follows the status; only it, as only it is on
+        # screen. Announced, nothing follows.
         self.press("KP_Enter", ["Insert"], times=2)
         status = "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"
         self.expect(re.compile("^" + re.escape(status) + " " + STATUS_BAR))
         shown = self.expect_braille(re.compile(re.escape(status) + " " + STATUS_BAR))
         after = re.split(STATUS_BAR, shown, maxsplit=1)[1].strip()
-        if announced:
-            self.assertEqual(after, "", "nothing should follow the status: %r" % shown)
-        else:
-            self.assertTrue(after.startswith("Kolom 5, 6 leeg") and "kolom" not in after,
-                            "the latest news alone should follow the status: %r" % shown)
+        self.assertTrue(after == "" or after.startswith("Ik 3 rij 6") and "kolom" not in after,
+                        "the latest news alone may follow the status: %r" % shown)
 
-        # The computer answers 2, 1 and 5; the red disc in 9 makes four.
+        # The computer answers 2, 1 and 5; the red disc in 9 makes four, told
+        # by the result, which is heard whole, in little time.
         for column, answer in ((7, 2), (8, 1), (6, 5)):
-            self.press(str(column))
-            self.expect_disc("Jij", column, 6)
-            self.expect_disc("Ik", answer, 6)
-        self.press("9")
-        self.expect_disc("Jij", 9, 6)
-        self.expect_told("JIJ WINT, rij 6, kolom 6 tot 9. Jij 1, Ik 0")
-        self.press("5")
-        self.expect_told("Het spel is voorbij")
+            self.exchange(str(column), answer)
+        result = "JIJ WINT rij 6 kolom 6 tot 9"
+        said, _ = self.step("9", [result])
+        self.assertLessEqual(said[result].stopped - said[result].began, RESULT_SPEECH,
+                             "the result took %.2f s" % (said[result].stopped - said[result].began))
+        self.step("5", ["Het spel is voorbij"])
 
-        # Tab reaches "Opnieuw", where Space starts a new game: its news, and
-        # where the cursor stands, both told though they come at once.
-        # Shift+Tab brings the keyboard back to the cursor's cell.
+        # Tab reaches "Opnieuw", where Space starts a new game, heard whole.
+        # Shift+Tab brings the keyboard back to the cursor's column.
         self.press("Tab")
-        self.expect(re.compile("^Opnieuw %s" % BUTTON))
-        self.expect_braille(re.compile("Opnieuw %s" % BUTTON))
-        self.press("space")
-        self.expect_told("Nieuw spel")
-        self.expect_told("Kolom 5, 6 leeg")
-        # Nothing is read stale: every cell of row 6 held a disc before the
-        # new game, and reads empty now, to Orca as to the game, in the
-        # row Orca reads as the board gets the keyboard back, and cell by
-        # cell.
+        self.expect_focus("Opnieuw")
+        self.step("space", ["Nieuw spel"])
         self.press("Tab", ["Shift_L"])
-        row = self.expect_braille("Rij 6 row header Kolom 5 column header")
-        self.assertRegex(row, "Rij 6 row header Kolom 5 column header( leeg){9}$")
-        self.press("Right")
-        self.expect("Kolom 6 column header leeg")
-        self.expect_braille("Rij 6 row header Kolom 6 column header leeg")
-        self.expect_told("Kolom 6, 6 leeg")
-        self.press("Left")
-        self.expect("Kolom 5 column header leeg")
-        self.expect_told("Kolom 5, 6 leeg")
+        self.expect_focus("Kolom 4")
+        self.expect_told("6 leeg")
 
-        # Keys 4 and 5 0.9 s apart: the red disc, the computer's answer, the
-        # red disc of the key that waited for it, and the next answer are all
-        # said, each with its row. The second key goes once the first disc
-        # has landed, so that it always waits for the computer's answer.
-        pressed = time.monotonic()
-        self.press("4")
-        self.expect_disc("Jij", 4, 6)
-        time.sleep(max(0.0, pressed + 0.9 - time.monotonic()))
-        self.press("5")
-        end = time.monotonic() + 2 * PATIENCE
-        while True:
-            self.desktop.listen()
-            spoken = [line for line in self.speech.lines[self.speech.seen - 1:] if ANY_DISC_NEWS.search(line)]
-            landed = {disc_news("Jij" if name == "rood" else "Ik", column, row)
-                      for (column, row), name in self.board().items() if name != "leeg"}
-            if len(spoken) == 4 and {line.rstrip(".") for line in spoken} == landed:
-                break
-            if time.monotonic() > end:
-                self.desktop.fail("Orca said %s of the discs %s" % (spoken, sorted(landed)))
-            time.sleep(0.05)
-        self.assertEqual([ANY_DISC_NEWS.search(line).group(1) for line in spoken], ["Jij", "Ik", "Jij", "Ik"])
+        # Nothing is read stale: every cell of row 6 held a disc before the
+        # new game, and reads empty now in Orca's review of the window, line
+        # by line from the cursor's column down to row 6.
+        for line in range(6):
+            self.press("KP_9", at_once=True)
+            time.sleep(0.3)
+        row_6 = self.expect(re.compile(r"^Rij 6\b"))
+        self.assertRegex(row_6, r"^Rij 6( leeg){9}\.?$")
+
+        # A cursor move says the column once, and what it holds.
+        self.press("Right")
+        self.expect_focus("Kolom 5")
+        self.expect_told("6 leeg")
+
+        # Keys 4 and 5 0.9 s apart: the second cuts the news of the first on
+        # purpose, but the computer's answer, the red disc of the key that
+        # waited for it, and the next answer are all heard after it.
+        pressed = self.press("4")
+        self.expect_told("rij 6")
+        time.sleep(max(0.0, pressed + 0.9 - time.time()))
+        second = self.press("5", at_once=True)
+        for news in (re.compile(r"^Ik \d rij 6\.?$"), re.compile(r"^rij [56]\.?$"), re.compile(r"^Ik \d rij \d\.?$")):
+            self.expect_news(news)
+        self.wait_until_heard()
+        after_cut = [message for message in self.desktop.heard.messages if message.queued > second + 0.1]
+        self.assertEqual([message.fate for message in after_cut], [HEARD] * 3,
+                         self.desktop.heard.transcript(pressed, after_cut))
+
+        # Ctrl+N starts a new game, its news heard whole.
+        self.step("n", ["Nieuw spel"], ["Control_L"])
 
         # No piece of news came with a role word.
         self.desktop.listen()
         self.assertEqual([line for line in self.speech.lines + self.braille.lines if ROLE_WORD.search(line)], [])
+        print("From each key to the end of the computer's news: %s" %
+              ", ".join("%s %.2f s" % exchange for exchange in self.exchanges), file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -161,15 +161,16 @@ class ScreenReaderTest(unittest.TestCase):
             if move == 1:
                 wait_for("the status with both moves, the latest first", lambda: self.status() ==
                          "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0")
-        result = "JIJ WINT, rij 6 kolom 6 tot 9"
+        result = "JIJ WINT rij 6 kolom 6 tot 9"
         wait_for("the result", lambda: result in self.news())
         self.assertEqual(self.status(), "Jij, kolom 9, rij 6. Ik, kolom 5, rij 6. " + result + ". Jij 1, Ik 0")
         renamed_before_new_game = len(self.renamed)
         self.session.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Opnieuw"))
         wait_for("the new game", lambda: "Nieuw spel" in self.news())
+        # The red disc that makes four is told by the result.
         self.assertEqual(self.news(), [
             "rij 6", "Ik 3 rij 6", "rij 6", "Ik 2 rij 6", "rij 6", "Ik 1 rij 6", "rij 6", "Ik 5 rij 6",
-            "rij 6", result, "Nieuw spel"])
+            result, "Nieuw spel"])
         wait_for("the status of the new game", lambda: self.status() == "Jij bent aan zet. Jij 1, Ik 0")
         # Every cell emptied by the new game says so, for a reader that
         # keeps the names it has read.
