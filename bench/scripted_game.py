@@ -142,8 +142,8 @@ class ScriptedGame:
                                                    "object:", "window:", "focus:")
         wait_for("the game's window to have the keyboard", self.window_has_focus)
         if self.orca:
-            # The game's first news, which every Orca reads once it has read the board.
-            self.desktop.expect("Kolom 5, 6 leeg")
+            # The game's first news: what the cursor's column holds.
+            self.desktop.expect("6 leeg")
         pump(SETTLE)
         self.steps = []  # (name, moves, start, end)
 

@@ -22,52 +22,10 @@ import sys
 import time
 
 from game_session import PATIENCE, start_x_server
+from orca_launch import orca_launch
 from paced_speech import PacedSpeech
 from x_input import XInput
 
-# Loaded by Orca from its settings folder as it starts: braille on whatever
-# the defaults say, and each line written to the display also appended to a
-# file at once, after the time it was written, and each message flashed on it
-# likewise. Orca's debug log holds the same lines, but through a buffer that
-# is whole only once Orca has stopped. Orca writes a line through its debug
-# printer, whatever the debug level: debug.println up to Orca 46 or so (43 on
-# Debian 12), debug.print_message since (48 on Debian 13).
-CUSTOMIZATIONS = """\
-import time
-import orca.braille
-import orca.debug
-import orca.settings
-
-orca.settings.enableBraille = True
-_log = open(%r, "a", encoding="utf-8", buffering=1)
-
-
-def _keep(kind, text):
-    _log.write("%%f %%s %%s\\n" %% (time.time(), kind, text.replace("\\n", " ")))
-
-
-def _keeping_lines(printer):
-    def keep_and_print(level, text="", *arguments, **options):
-        if isinstance(text, str) and text.startswith("BRAILLE LINE:  '"):
-            _keep("LINE", text[len("BRAILLE LINE:  '"):-1])
-        return printer(level, text, *arguments, **options)
-    return keep_and_print
-
-
-for _name in ("println", "print_message"):
-    if hasattr(orca.debug, _name):
-        setattr(orca.debug, _name, _keeping_lines(getattr(orca.debug, _name)))
-
-_display_message = orca.braille.displayMessage
-
-
-def _keeping_flashes(message, *arguments, **options):
-    _keep("FLASH", message)
-    return _display_message(message, *arguments, **options)
-
-
-orca.braille.displayMessage = _keeping_flashes
-"""
 BRAILLE_ENTRY = re.compile(r"([0-9.]+) (LINE|FLASH) (.*)$")
 
 # Orca's double press: two presses within its double-click time.
@@ -208,8 +166,9 @@ class OrcaDesktop(Desktop):
         self.speech = Said(self.transcript, "SPEECH")
         self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
         self.orca_log = os.path.join(folder, "orca-debug.log")
-        self.orca = self.start("orca", ["orca", "--user-prefs=" + self.orca_settings(),
-                                        "--debug-file=" + self.orca_log], env=self.orca_environment())
+        command, environment = orca_launch(self.orca_settings(), self.braille.path, self.orca_log,
+                                           self.orca_environment())
+        self.orca = self.start("orca", command, env=environment)
         test.addCleanup(self.report)
         self.expect("Screen reader on", patience=30)
 
@@ -218,21 +177,21 @@ class OrcaDesktop(Desktop):
         are neither read nor written."""
         settings = os.path.join(self.folder, "orca")
         os.mkdir(settings)
-        with open(os.path.join(settings, "orca-customizations.py"), "w") as file:
-            file.write(CUSTOMIZATIONS % self.braille.path)
         return settings
 
     def orca_environment(self):
         environment = dict(self.environment)
         # A Dutch player's locale, so that Orca asks for espeak-ng's Dutch
-        # voice, as it does for a player of this Dutch game; its own messages
-        # in English, which the tests read. Made from its source into a folder
-        # of the test's, since a machine's locales are its administrator's.
+        # voice, as it does for a player of this Dutch game (Orca 43 and 48
+        # take the voice's language from LANG, Orca 51 from LC_MESSAGES);
+        # messages in English, which the tests read, as LANGUAGE asks. Made
+        # from its source into a folder of the test's, since a machine's
+        # locales are its administrator's.
         locales = os.path.join(self.folder, "locales")
         os.mkdir(locales)
         subprocess.run(["localedef", "-i", "nl_NL", "-f", "UTF-8", os.path.join(locales, "nl_NL.UTF-8")],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        environment.update(LOCPATH=locales, LANG="nl_NL.UTF-8", LC_MESSAGES="C.UTF-8")
+        environment.update(LOCPATH=locales, LANG="nl_NL.UTF-8", LANGUAGE="en")
         found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, check=False)
         if found.returncode == 0:

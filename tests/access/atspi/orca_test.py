@@ -22,6 +22,9 @@ import sys
 import time
 import unittest
 
+import pyatspi
+
+from game_session import descendants
 from orca_desktop import OrcaDesktop
 from paced_speech import CANCELLED, CUT, HEARD
 
@@ -111,11 +114,14 @@ class OrcaTest(unittest.TestCase):
         self.expect(re.compile(r"^%s %s\.?$" % (re.escape(name), role)))
         self.expect_braille(re.compile(r"%s %s$" % (re.escape(name), role)))
 
-    def step(self, key, news, modifiers=()):
-        """A key that plays, at a player's pace: Orca's echo of the key and
-        `news` are all that is heard, each to its end before the next key
-        comes. Returns the messages heard, by their words."""
+    def step(self, key, news, modifiers=(), focus=None):
+        """A key at a player's pace: Orca's echo of the key, its words for
+        what takes the `focus`, if anything does, and `news` are all that is
+        heard, each to its end before the next key comes. Returns the news
+        heard, by its words, and when the key was pressed."""
         pressed = self.press(key, modifiers)
+        if focus is not None:
+            self.expect_focus(focus)
         for each in news:
             self.expect_told(each)
         heard = self.desktop.heard
@@ -131,7 +137,9 @@ class OrcaTest(unittest.TestCase):
             self.desktop.listen()
         said = {words(message.text): message for message in in_step()}
         transcript = "\n" + heard.transcript(pressed, in_step())
-        others = [text for text in said if text not in news and text.lower() not in echo]
+        focused = re.compile(r"^%s %s$" % (re.escape(focus), BUTTON)) if focus is not None else None
+        others = [text for text in said
+                  if text not in news and text.lower() not in echo and not (focused and focused.match(text))]
         self.assertEqual(others, [], "heard besides the news of %s:%s" % (key, transcript))
         for each in news:
             message = said[each]
@@ -149,6 +157,18 @@ class OrcaTest(unittest.TestCase):
         self.assertLessEqual(computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN,
                              "the computer's move heard %.2f s after %s:\n%s"
                              % (computer.stopped - pressed, key, self.desktop.heard.transcript(pressed)))
+
+    def board_column(self, column):
+        """What the game's table says a column holds, in the game's words
+        for the cursor's news: "4 leeg, groen, rood"."""
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "zumeko":
+                table = next(accessible for accessible in descendants(application)
+                             if accessible.getRole() == pyatspi.ROLE_TABLE).queryTable()
+                cells = [table.getAccessibleAt(row, column - 1).name for row in range(6)]
+                empty = next((row for row, name in enumerate(cells) if name != "leeg"), 6)
+                return ", ".join(([("%d leeg" % empty)] if empty else []) + cells[empty:])
+        self.fail("the game is not on the accessibility bus")
 
     def test_a_game_played_by_keys_as_a_listener_hears_it(self):
         # The window comes up with the keyboard on the board, and the
@@ -171,11 +191,9 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(self.expect_braille("Pijl links"), words(help_text))
 
         # The cursor is the focus on its column's button: Orca names the
-        # column once, the game adds what it holds; "where am I" says where
-        # the cursor is.
-        self.press("Left")
-        self.expect_focus("Kolom 4")
-        self.expect_told("6 leeg")
+        # column once, the game adds what it holds, and nothing else is
+        # heard; "where am I" says where the cursor is.
+        self.step("Left", ["6 leeg"], focus="Kolom 4")
         self.press("KP_Enter")
         self.expect(re.compile(r"^Kolom 4 %s" % BUTTON))
 
@@ -226,10 +244,7 @@ class OrcaTest(unittest.TestCase):
         row_6 = self.expect(re.compile(r"^Rij 6\b"))
         self.assertRegex(row_6, r"^Rij 6( leeg){9}\.?$")
 
-        # A cursor move says the column once, and what it holds.
-        self.press("Right")
-        self.expect_focus("Kolom 5")
-        self.expect_told("6 leeg")
+        self.step("Right", ["6 leeg"], focus="Kolom 5")
 
         # Keys 4 and 5 0.9 s apart: the second cuts the news of the first on
         # purpose, but the computer's answer, the red disc of the key that
@@ -244,6 +259,11 @@ class OrcaTest(unittest.TestCase):
         after_cut = [message for message in self.desktop.heard.messages if message.queued > second + 0.1]
         self.assertEqual([message.fate for message in after_cut], [HEARD] * 3,
                          self.desktop.heard.transcript(pressed, after_cut))
+
+        # Across columns of different heights the cursor still says only its
+        # column and what it holds.
+        held = self.board_column(4)
+        self.step("Left", [held], focus="Kolom 4")
 
         # Ctrl+N starts a new game, its news heard whole.
         self.step("n", ["Nieuw spel"], ["Control_L"])
