@@ -97,8 +97,8 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
 
 }  // namespace
 
-AccessibleBoard::AccessibleBoard(QWidget* board_picture, const ReadableWindow& window)
-    : QAccessibleWidget(board_picture, QAccessible::Table), window_(window) {}
+AccessibleBoard::AccessibleBoard(QAccessibleInterface& form, const ReadableWindow& window)
+    : form_(form), window_(window) {}
 
 // The parts hand their table out as their parent, which Qt passes around
 // non-const.
@@ -122,21 +122,21 @@ QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
 }
 
 QRect AccessibleBoard::OnScreen(Rect place) const {
-  const QWidget* form = widget()->parentWidget();
+  const auto* form = static_cast<const QWidget*>(form_.object());
   return {form->mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)};
 }
 
-// The keyboard's focus is the picture's, the reader's the cursor's button.
+// Shown with the board's picture; the keyboard's focus is the picture's, the
+// reader's the cursor's button.
 QAccessible::State AccessibleBoard::state() const {
-  QAccessible::State state = QAccessibleWidget::state();
-  state.focusable = false;
-  state.focused = false;
+  QAccessible::State state;
+  state.invisible = !window_.WidgetOf(Component::BoardPicture())->isVisible();
+  state.readOnly = true;
   return state;
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
+  return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
 }
 
 // The board's description tells the keys, which a reader reads when the
@@ -148,7 +148,7 @@ QString AccessibleBoard::text(QAccessible::Text type) const {
     case QAccessible::Description:
       return FromUtf8(kHelpText);
     default:
-      return QAccessibleWidget::text(type);
+      return {};
   }
 }
 

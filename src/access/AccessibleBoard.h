@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <array>
 
 #include "access/RegisteredParts.h"
@@ -19,9 +19,14 @@ namespace zumeko {
 // It is read, never focused: while the board's picture has the keyboard, the
 // reader's focus is on the button of the cursor's column, since a reader
 // whose focus is in a table reads out a whole row whenever it changes row.
-class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface {
+// So the table is a part of the window's, not the picture's interface: the
+// picture is silent, and Qt tells readers nothing of its keyboard focus,
+// which Orca 48 and later would present as the table's, though the table
+// says it has no focus.
+class AccessibleBoard final : public QAccessibleInterface, public QAccessibleTableInterface {
  public:
-  AccessibleBoard(QWidget* board_picture, const ReadableWindow& window);
+  // `form` is the window's interface, `window` the window it reads.
+  AccessibleBoard(QAccessibleInterface& form, const ReadableWindow& window);
 
   const Board& board() const { return window_.State().Board; }
 
@@ -33,6 +38,13 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
   // A place of the window's layout, on the screen.
   QRect OnScreen(Rect place) const;
 
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return form_.window(); }
+  QAccessibleInterface* parent() const override { return &form_; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
+  QRect rect() const override { return OnScreen(kBoardRect); }
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override;
@@ -69,6 +81,7 @@ class AccessibleBoard final : public QAccessibleWidget, public QAccessibleTableI
  private:
   AccessibleBoard& Self() const;
 
+  QAccessibleInterface& form_;
   const ReadableWindow& window_;
   RegisteredParts<kCellCount> cells_;
   RegisteredParts<kColumnCount> column_headers_;

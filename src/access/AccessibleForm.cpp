@@ -1,5 +1,6 @@
 #include "access/AccessibleForm.h"
 
+#include "access/AccessibleBoard.h"
 #include "access/AccessibleColumnButton.h"
 #include "access/AccessibleInterfaces.h"
 #include "access/GameStatus.h"
@@ -26,11 +27,18 @@ QAccessibleInterface* AccessibleForm::ColumnButton(int column) const {
   });
 }
 
+AccessibleBoard* AccessibleForm::Board() const {
+  return static_cast<AccessibleBoard*>(
+      board_.Get(0, [this] { return new AccessibleBoard(const_cast<AccessibleForm&>(*this), window_); }));
+}
+
 QList<QAccessibleInterface*> AccessibleForm::Children() const {
   QList<QAccessibleInterface*> children;
   for (int column = 1; column <= kColumnCount; ++column) children.append(ColumnButton(column));
   for (const Placement& placement : kLayout) {
-    if (IsListed(placement.component.kind())) {
+    if (placement.component == Component::BoardPicture()) {
+      children.append(Board());
+    } else if (IsListed(placement.component.kind())) {
       children.append(QAccessible::queryAccessibleInterface(window_.WidgetOf(placement.component)));
     }
   }

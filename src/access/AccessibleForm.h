@@ -8,11 +8,13 @@
 
 namespace zumeko {
 
+class AccessibleBoard;
 class GameStatus;
 
 // The window as a screen reader finds it: a frame with the window's title,
 // listing one button for each column, then the components of the other
-// kinds a player needs in creation order, then the status. Listed when asked
+// kinds a player needs in creation order, the board's table in the place of
+// its picture, then the status. Listed when asked
 // for, since Qt asks for the window's interface already while it is being
 // built, before its status exists.
 class AccessibleForm final : public QAccessibleWidget {
@@ -24,6 +26,8 @@ class AccessibleForm final : public QAccessibleWidget {
 
   // The button that stands for the markers of a column, counted from 1.
   QAccessibleInterface* ColumnButton(int column) const;
+  // The table that stands for the board's picture.
+  AccessibleBoard* Board() const;
 
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -35,6 +39,7 @@ class AccessibleForm final : public QAccessibleWidget {
   ReadableWindow& window_;
   GameStatus* status_ = nullptr;
   RegisteredParts<kColumnCount> column_buttons_;
+  RegisteredParts<1> board_;
 };
 
 }  // namespace zumeko

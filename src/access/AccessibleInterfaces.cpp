@@ -5,7 +5,6 @@
 #include <QAccessibleObject>
 #include <QLabel>
 
-#include "access/AccessibleBoard.h"
 #include "access/AccessibleForm.h"
 #include "access/AccessibleLeaf.h"
 #include "access/AccessibleNewGameButton.h"
@@ -21,7 +20,8 @@ namespace {
 using MakeInterface = QAccessibleInterface* (*)(QObject* object, Component component, ReadableWindow& window);
 
 // A widget of the window that a reader never meets: a disc picture, a score
-// icon, the cursor's frame. Qt would read it as a filler and tell readers of
+// icon, the cursor's frame, the board's picture and the markers, which the
+// window's parts stand for. Qt would read it as a filler and tell readers of
 // every time it is shown or hidden, some twenty times a move; an interface
 // that is not valid tells nothing.
 class AccessibleUnlisted final : public AccessibleLeaf<QAccessibleObject> {
@@ -48,10 +48,6 @@ struct Reading {
 
 Reading ReadingOf(Component::Kind kind) {
   switch (kind) {
-    case Component::Kind::BoardPicture:
-      return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
-                return new AccessibleBoard(qobject_cast<QWidget*>(object), window);
-              }};
     case Component::Kind::NewGameButton:
       return {true, [](QObject* object, Component /*component*/, ReadableWindow& window) -> QAccessibleInterface* {
                 return new AccessibleNewGameButton(qobject_cast<QAbstractButton*>(object), window);
@@ -62,7 +58,9 @@ Reading ReadingOf(Component::Kind kind) {
               }};
     case Component::Kind::Banner:
       return {true, nullptr};
-    // Each column's two markers are read as one button, which the window lists.
+    // Each column's two markers are read as one button, and the board's
+    // picture as a table, which the window lists.
+    case Component::Kind::BoardPicture:
     case Component::Kind::Marker:
     case Component::Kind::Disc:
     case Component::Kind::ScoreIcon:

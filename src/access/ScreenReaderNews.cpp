@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "access/AccessibleBoard.h"
 #include "access/AccessibleForm.h"
 #include "ui/Utf8.h"
 
@@ -29,16 +30,13 @@ void ScreenReaderNews::Narrate(const Happening& happening) {
 }
 
 void ScreenReaderNews::Tell(const Narration& narration) {
-  QWidget* board_picture = window_.WidgetOf(Component::BoardPicture());
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(board_picture);
-  QAccessibleTableInterface* table = board->tableInterface();
+  // The window's interface is the bridge's, as BridgedForm makes sure.
+  auto* form = static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&status_->Form()));
   for (const Cell cell : narration.renamed) {
-    QAccessibleEvent renamed(table->cellAt(cell.row - 1, cell.column - 1), QAccessible::NameChanged);
+    QAccessibleEvent renamed(form->Board()->Cell(cell.column, cell.row), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
   if (narration.focus_column) {
-    // The window's interface is the bridge's, as BridgedForm makes sure.
-    auto* form = static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&status_->Form()));
     QAccessibleEvent focus(form->ColumnButton(*narration.focus_column), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "access/AccessibleBoard.h"
+#include "access/AccessibleForm.h"
 #include "access/NewsRoute.h"
 #include "access/NotificationRoute.h"
 #include "artwork/Layout.h"
@@ -67,7 +69,11 @@ class AccessibilityTest : public testing::FormFixture {
     return QAccessible::queryAccessibleInterface(Find(component));
   }
 
-  QAccessibleTableInterface* Table() const { return Read(Component::BoardPicture())->tableInterface(); }
+  // The table that stands for the board's picture, among the window's parts.
+  QAccessibleInterface* BoardTable() const {
+    return static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(const_cast<TForm1*>(&form_)))->Board();
+  }
+  QAccessibleTableInterface* Table() const { return BoardTable()->tableInterface(); }
 
   // The board as the table reads it, in the text form of a position.
   std::string TableText() const {
@@ -130,7 +136,7 @@ class AccessibilityTest : public testing::FormFixture {
         if (Table()->cellAt(row, column)->state().focused) focused += " and a cell";
       }
     }
-    if (Read(Component::BoardPicture())->state().focused) focused += " and the table";
+    if (BoardTable()->state().focused) focused += " and the table";
     return focused;
   }
 
@@ -174,7 +180,7 @@ class AccessibilityTest : public testing::FormFixture {
 };
 
 struct Readable {
-  std::optional<Component> component;  // none for a column's button, which stands for two
+  std::optional<Component> component;  // none for a part of the window's: a column's button, the table
   QAccessible::Role role;
   QString name;
   QString description;
@@ -193,7 +199,8 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
     const bool player = component.side() == Side::Player;
     switch (component.kind()) {
       case Component::Kind::BoardPicture:
-        expected.push_back({component, QAccessible::Table, "Speelbord", FromUtf8(kHelpText), {"SetFocus"}});
+        // A part of the window's, in the picture's place.
+        expected.push_back({std::nullopt, QAccessible::Table, "Speelbord", FromUtf8(kHelpText), {}});
         break;
       case Component::Kind::Banner:
         // Not news: the result is told once, with the score.
@@ -221,8 +228,11 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
     const std::string what =
         readable.component ? std::string(readable.component->ObjectName()) : readable.name.toStdString();
     QAccessibleInterface* child = window->child(static_cast<int>(index));
-    ASSERT_EQ(child, readable.component ? Read(*readable.component) : ColumnButton(static_cast<int>(index) + 1))
-        << what << " at " << index;
+    QAccessibleInterface* expected_child = readable.component ? Read(*readable.component)
+                                           : readable.role == QAccessible::Table
+                                               ? BoardTable()
+                                               : ColumnButton(static_cast<int>(index) + 1);
+    ASSERT_EQ(child, expected_child) << what << " at " << index;
     EXPECT_EQ(window->indexOfChild(child), static_cast<int>(index)) << what;
     EXPECT_EQ(child->parent(), window) << what;
     EXPECT_EQ(child->role(), readable.role) << what;
@@ -238,7 +248,7 @@ TEST_F(AccessibilityTest, TheWindowListsWhatAPlayerNeedsWithTheirRolesNamesAndAc
   EXPECT_EQ(status->parent(), window);
   // A line of its own for a reader's review of the window: below the board,
   // clear of the scores' line.
-  const QRect board = Read(Component::BoardPicture())->rect();
+  const QRect board = BoardTable()->rect();
   EXPECT_FALSE(status->rect().isEmpty());
   EXPECT_GE(status->rect().top(), board.bottom());
   // The news, where it is not announced: nameless notifications whose one
@@ -399,8 +409,7 @@ TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyThe
     const bool home = news % 2 == 0;
     Key(home ? Qt::Key_Home : Qt::Key_End);
     EXPECT_EQ(first->text(QAccessible::Name), "5 leeg, groen") << "after " << news << " more";
-    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"})
-        << "after " << news << " more";
+    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"}) << "after " << news << " more";
   }
   Key(Qt::Key_End);
   EXPECT_EQ(first->text(QAccessible::Name), "6 leeg") << "the oldest is told anew only after all the others";
@@ -433,7 +442,8 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedColumnButtonAndTellsWhatItsColumn
     const char* focused;
   };
   for (const Step& step :
-       {Step{Qt::Key_Right, "6 leeg", "Kolom 6"}, Step{Qt::Key_Left, "rood, groen, rood, groen, groen, rood", "Kolom 5"},
+       {Step{Qt::Key_Right, "6 leeg", "Kolom 6"},
+        Step{Qt::Key_Left, "rood, groen, rood, groen, groen, rood", "Kolom 5"},
         Step{Qt::Key_End, "5 leeg, groen", "Kolom 9"}, Step{Qt::Key_Right, "5 leeg, groen", "Kolom 9"},
         Step{Qt::Key_Home, "6 leeg", "Kolom 1"}, Step{Qt::Key_Left, "6 leeg", "Kolom 1"}}) {
     Key(step.key);
@@ -454,7 +464,7 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedColumnButtonAndTellsWhatItsColumn
 TEST_F(AccessibilityTest, F1TellsTheKeys) {
   Key(Qt::Key_F1);
   EXPECT_EQ(LastNews(), kHelpText);
-  EXPECT_EQ(Read(Component::BoardPicture())->text(QAccessible::Description), FromUtf8(kHelpText));
+  EXPECT_EQ(BoardTable()->text(QAccessible::Description), FromUtf8(kHelpText));
   for (const char* key :
        {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "Tab", "Control N"}) {
     EXPECT_NE(kHelpText.find(key), std::string_view::npos) << key;
@@ -491,7 +501,7 @@ TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
 // Table navigation names a cell's column and row; a review of the window
 // reads each row with its header, which stands on the row's line.
 TEST_F(AccessibilityTest, TheTableHasColumnAndRowHeaders) {
-  QAccessibleInterface* table = Read(Component::BoardPicture());
+  QAccessibleInterface* table = BoardTable();
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
       QAccessibleTableCellInterface* cell = Table()->cellAt(row - 1, column - 1)->tableCellInterface();
@@ -530,7 +540,7 @@ TEST_F(AccessibilityTest, NothingIsAnsweredOffTheBoard) {
   }
   for (const int column : {-5, -1, kColumnCount, 99}) EXPECT_EQ(Table()->columnDescription(column), "") << column;
   for (const int row : {-5, -1, kRowCount, 99}) EXPECT_EQ(Table()->rowDescription(row), "") << row;
-  QAccessibleInterface* table = Read(Component::BoardPicture());
+  QAccessibleInterface* table = BoardTable();
   for (const int index : {-1, kCellCount + kRowCount, 1000}) EXPECT_EQ(table->child(index), nullptr) << index;
   EXPECT_EQ(Window()->child(Window()->childCount()), nullptr);
   EXPECT_EQ(Status()->child(kNewsItems), nullptr);
@@ -541,11 +551,13 @@ TEST_F(AccessibilityTest, NothingIsAnsweredOffTheBoard) {
 
 // The pictures a reader never meets tell it nothing: their interfaces are
 // not valid, so Qt's bridge sends none of their events, the markers' shown
-// and hidden at every handover among them.
+// and hidden at every handover among them, and the board picture's getting
+// the keyboard, which the cursor's button tells.
 TEST_F(AccessibilityTest, PicturesThatAreNotListedAreSilent) {
   for (const Placement& placement : kLayout) {
     const Component::Kind kind = placement.component.kind();
-    if (kind != Component::Kind::Disc && kind != Component::Kind::ScoreIcon && kind != Component::Kind::Marker) {
+    if (kind != Component::Kind::Disc && kind != Component::Kind::ScoreIcon && kind != Component::Kind::Marker &&
+        kind != Component::Kind::BoardPicture) {
       continue;
     }
     EXPECT_FALSE(Read(placement.component)->isValid()) << placement.component.ObjectName();
