@@ -22,7 +22,7 @@ import sys
 import time
 
 from game_session import PATIENCE, start_x_server
-from orca_launch import orca_launch
+from orca_launch import orca_launch, orca_version
 from paced_speech import PacedSpeech
 from x_input import XInput
 
@@ -32,9 +32,11 @@ BRAILLE_ENTRY = re.compile(r"([0-9.]+) (LINE|FLASH) (.*)$")
 DOUBLE_PRESS_GAP = 0.15  # seconds
 
 # Orca will not start while `pgrep -u UID -x orca` finds another Orca of the
-# same user. In a PID namespace of its own it finds none; where none could be
-# made, this pgrep stands in on Orca's PATH, so that the user's own Orca is
-# neither found nor disturbed.
+# same user, and at its end it stops those it finds. In a PID namespace of its
+# own it finds none; where none can be made (in a chroot), another Orca of
+# the user's may start at any moment, the user's own or another test's, so
+# this pgrep always stands in on Orca's PATH: no other Orca is found or
+# disturbed, and the test's Orca is alone in its session anyway.
 PGREP_FINDING_NONE = "#!/bin/sh\nexit 1\n"
 
 
@@ -166,8 +168,10 @@ class OrcaDesktop(Desktop):
         self.speech = Said(self.transcript, "SPEECH")
         self.braille = BrailleLog(os.path.join(folder, "braille.log"), self.transcript)
         self.orca_log = os.path.join(folder, "orca-debug.log")
-        command, environment = orca_launch(self.orca_settings(), self.braille.path, self.orca_log,
-                                           self.orca_environment())
+        environment = self.orca_environment()
+        self.orca_version = orca_version(environment)
+        command, environment = orca_launch(self.orca_version, self.orca_settings(), self.braille.path,
+                                           self.orca_log, environment)
         self.orca = self.start("orca", command, env=environment)
         test.addCleanup(self.report)
         self.expect("Screen reader on", patience=30)
@@ -192,16 +196,13 @@ class OrcaDesktop(Desktop):
         subprocess.run(["localedef", "-i", "nl_NL", "-f", "UTF-8", os.path.join(locales, "nl_NL.UTF-8")],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         environment.update(LOCPATH=locales, LANG="nl_NL.UTF-8", LANGUAGE="en")
-        found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, check=False)
-        if found.returncode == 0:
-            stand_ins = os.path.join(self.folder, "stand-ins")
-            os.mkdir(stand_ins)
-            pgrep = os.path.join(stand_ins, "pgrep")
-            with open(pgrep, "w") as file:
-                file.write(PGREP_FINDING_NONE)
-            os.chmod(pgrep, 0o755)
-            environment["PATH"] = stand_ins + os.pathsep + environment.get("PATH", os.defpath)
+        stand_ins = os.path.join(self.folder, "stand-ins")
+        os.mkdir(stand_ins)
+        pgrep = os.path.join(stand_ins, "pgrep")
+        with open(pgrep, "w") as file:
+            file.write(PGREP_FINDING_NONE)
+        os.chmod(pgrep, 0o755)
+        environment["PATH"] = stand_ins + os.pathsep + environment.get("PATH", os.defpath)
         return environment
 
     def press(self, key, modifiers=(), times=1):

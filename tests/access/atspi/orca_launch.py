@@ -110,11 +110,12 @@ def orca_version(environment):
     return int(re.search(r"(\d+)\.\d+", said).group(1))
 
 
-def orca_launch(folder, braille_log, debug_log, environment):
-    """The command line and environment that start Orca with its settings
-    in `folder`, an empty folder of the caller's that Orca may write to, its
-    braille kept in `braille_log` and its debug log in `debug_log`."""
-    if orca_version(environment) < FIRST_WITH_EXTENSIONS:
+def orca_launch(version, folder, braille_log, debug_log, environment):
+    """The command line and environment that start Orca of that major
+    `version` with its settings in `folder`, an empty folder of the caller's
+    that Orca may write to, its braille kept in `braille_log` and its debug
+    log in `debug_log`."""
+    if version < FIRST_WITH_EXTENSIONS:
         with open(os.path.join(folder, "orca-customizations.py"), "w") as file:
             file.write(CUSTOMIZATIONS % braille_log)
         return ["orca", "--user-prefs=" + folder, "--debug-file=" + debug_log], environment

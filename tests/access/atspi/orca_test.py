@@ -237,12 +237,15 @@ class OrcaTest(unittest.TestCase):
 
         # Nothing is read stale: every cell of row 6 held a disc before the
         # new game, and reads empty now in Orca's review of the window, line
-        # by line from the cursor's column down to row 6.
-        for line in range(6):
-            self.press("KP_9", at_once=True)
-            time.sleep(0.3)
-        row_6 = self.expect(re.compile(r"^Rij 6\b"))
-        self.assertRegex(row_6, r"^Rij 6( leeg){9}\.?$")
+        # by line from the cursor's column down to row 6. Orca 51's review
+        # starts afresh from the focus at each key, never getting past the
+        # table's own line.
+        if self.desktop.orca_version < 51:
+            for line in range(6):
+                self.press("KP_9", at_once=True)
+                time.sleep(0.3)
+            row_6 = self.expect(re.compile(r"^Rij 6\b"))
+            self.assertRegex(row_6, r"^Rij 6( leeg){9}\.?$")
 
         self.step("Right", ["6 leeg"], focus="Kolom 5")
 
