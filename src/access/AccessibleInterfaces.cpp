@@ -17,7 +17,7 @@
 namespace zumeko {
 namespace {
 
-using MakeInterface = QAccessibleInterface* (*)(QObject* object, Component component, ReadableWindow& window);
+using MakeInterface = QAccessibleInterface* (*)(QObject*, Component, ReadableWindow&);
 
 // A widget of the window that a reader never meets: a disc picture, a score
 // icon, the cursor's frame, the board's picture and the markers, which the

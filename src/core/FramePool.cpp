@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace zumeko {
 namespace {
@@ -35,7 +36,7 @@ void FramePool::Free(void* frame) noexcept {
 
 void FramePool::Release(const Slot* slot) {
   const std::ptrdiff_t index = slot - slots_.data();
-  if (index < 0 || index >= static_cast<std::ptrdiff_t>(kSlotCount) || !used_[static_cast<std::size_t>(index)]) {
+  if (index < 0 || std::cmp_greater_equal(index, kSlotCount) || !used_[static_cast<std::size_t>(index)]) {
     Fail("a handler's frame freed that is not in use");
   }
   used_[static_cast<std::size_t>(index)] = false;

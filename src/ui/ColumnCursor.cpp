@@ -17,7 +17,7 @@ QRect FrameRect(int column) {
 
 }  // namespace
 
-ColumnCursor::ColumnCursor(QWidget* form) : QWidget(form), column_(kCursorStartColumn) {
+ColumnCursor::ColumnCursor(QWidget* form) : QWidget(form) {
   setObjectName(QStringLiteral("Cursor"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(FrameRect(column_));

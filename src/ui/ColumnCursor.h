@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "artwork/Layout.h"
+
 namespace zumeko {
 
 // The keyboard's column cursor: the column that Enter, Space and Down play.
@@ -26,7 +28,7 @@ class ColumnCursor final : public QWidget {
  private:
   void ShowIfSeen() { setVisible(seen_ && board_focused_); }
 
-  int column_;
+  int column_ = kCursorStartColumn;
   bool seen_ = false;
   bool board_focused_ = true;
 };

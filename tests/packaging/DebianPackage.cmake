@@ -1,7 +1,8 @@
 # Packs the build in BUILD_DIR into a Debian package in WORK_DIR and checks it
 # as Debian checks its own: lintian, with its pedantic and experimental tags,
-# finds no error and no warning, and hardening-check finds the installed
-# program hardened. WORK_DIR is removed afterwards, whatever the outcome.
+# finds no error, warning, info or pedantic tag (an experimental one is only
+# shown), and hardening-check finds the installed program hardened. WORK_DIR
+# is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
 #         -D PROCESSOR=...
@@ -16,7 +17,7 @@ file(GLOB package ${WORK_DIR}/*.deb)
 if(NOT status EQUAL 0 OR NOT package)
   Fail("cpack failed:\n${output}")
 else()
-  execute_process(COMMAND ${LINTIAN} -EvIL +pedantic --fail-on error,warning ${package}
+  execute_process(COMMAND ${LINTIAN} -EvIL +pedantic --fail-on error,warning,info,pedantic ${package}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     Fail("lintian -EvIL +pedantic: status ${status}\n${output}")
@@ -36,6 +37,11 @@ else()
     # for x86's, though: Debian 12's and 13's C start files (Scrt1.o, crti.o)
     # are built without it, so the linker marks no program of those systems as
     # protected, whatever the compiler did for the game's code.
+    # Its "Stack clash protection: unknown" fails nothing, and is all it can
+    # tell of this program: it knows the protection only by the probing loop
+    # of a stack allocation of variable size, and the game makes none. Its
+    # fixed frames are probed one page at a time where they pass a page
+    # (main's, which holds the window), and need no probe where they do not.
     set(skipped --nocfprotection)
     execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE help ERROR_VARIABLE help)
     if(NOT PROCESSOR MATCHES "^(aarch64|arm64)$" AND help MATCHES "--nobranchprotection")
