@@ -69,9 +69,7 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
 
 }  // namespace
 
-ReaderMemory FirstMemory(const WindowView& opening) {
-  return {opening, {}, StatusText(opening.state, {}), false};
-}
+ReaderMemory FirstMemory(const WindowView& opening) { return {opening, {}, StatusText(opening.state, {}), false}; }
 
 Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happening& happening) {
   Narrated narrated{memory, {}};
