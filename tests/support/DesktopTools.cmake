@@ -40,6 +40,23 @@ endforeach()
 zumeko_find_tool(ORCA orca orca)
 zumeko_find_tool(METACITY metacity metacity)
 
+# The game on a Wayland desktop of its own: a headless sway, with grim for
+# its pictures, Qt's Wayland platform for the game, and libwayland's client
+# library for the test's own pointer.
+zumeko_find_tool(SWAY sway sway)
+zumeko_find_tool(SWAYMSG swaymsg sway)
+zumeko_find_tool(GRIM grim grim)
+find_file(QT_WAYLAND_PLATFORM libqwayland-generic.so PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms
+  NO_DEFAULT_PATH)
+if(NOT QT_WAYLAND_PLATFORM)
+  list(APPEND missing_packages qt6-wayland)
+endif()
+find_path(WAYLAND_CLIENT_INCLUDE_DIR wayland-client.h)
+find_library(WAYLAND_CLIENT_LIBRARY wayland-client)
+if(NOT WAYLAND_CLIENT_INCLUDE_DIR OR NOT WAYLAND_CLIENT_LIBRARY)
+  list(APPEND missing_packages libwayland-dev)
+endif()
+
 # The installed tree, as the desktops' validators see it, and the Debian
 # package: dpkg-shlibdeps and file for its dependencies, then lintian and
 # hardening-check.
