@@ -51,7 +51,8 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
       ${display} WAYLAND_DISPLAY=${closed_wayland_display} XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=${WORK_DIR}
       ${WORK_DIR}/${game_name})
   endforeach()
-  if(EXISTS ${QT_PLATFORMS}/libqwayland-generic.so)
+  file(GLOB wayland_platform ${QT_PLATFORMS}/libqwayland*.so)
+  if(wayland_platform)
     expect_start_up_error("zumeko: cannot open the window on the display \"${closed_wayland_display}\""
       --unset=DISPLAY WAYLAND_DISPLAY=${closed_wayland_display} XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=${WORK_DIR}
       ${GAME})

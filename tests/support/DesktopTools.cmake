@@ -46,9 +46,9 @@ zumeko_find_tool(METACITY metacity metacity)
 zumeko_find_tool(SWAY sway sway)
 zumeko_find_tool(SWAYMSG swaymsg sway)
 zumeko_find_tool(GRIM grim grim)
-find_file(QT_WAYLAND_PLATFORM libqwayland-generic.so PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms
-  NO_DEFAULT_PATH)
-if(NOT QT_WAYLAND_PLATFORM)
+# The plugin is libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so in 6.11.
+file(GLOB qt_wayland_platform ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland*.so)
+if(NOT qt_wayland_platform)
   list(APPEND missing_packages qt6-wayland)
 endif()
 find_path(WAYLAND_CLIENT_INCLUDE_DIR wayland-client.h)
