@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
