@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -35,16 +36,39 @@ bool SaysTheDisplayIsOutOfReach(const QString& text) {
          text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
+// The platform plugin Qt says it could not find, if that is what the
+// message says; nothing otherwise.
+QString MissingPlugin(const QString& text) {
+  static const QRegularExpression missing(QStringLiteral(R"re(^Could not find the Qt platform plugin "([^"]+)")re"));
+  return missing.match(text).captured(1);
+}
+
+// The display that a platform plugin of Qt's opens windows on, as the
+// environment names it; nothing for a plugin that needs none.
+QByteArray DisplayOf(const QString& plugin) {
+  if (plugin == QLatin1String("wayland")) return qgetenv("WAYLAND_DISPLAY");
+  if (plugin == QLatin1String("xcb")) return qgetenv("DISPLAY");
+  return {};
+}
+
 [[noreturn]] void FailToStart(const QString& fatal) {
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
   bool out_of_reach = false;
+  QString missing;
   QString last = fatal;
   for (const StartUpMessage& message : start_up_messages) {
     out_of_reach = out_of_reach || SaysTheDisplayIsOutOfReach(message.text);
+    if (missing.isEmpty()) missing = MissingPlugin(message.text);
     last = message.text;
   }
-  if (out_of_reach && display.isEmpty() && wayland.isEmpty()) {
+  // Qt tries the next platform when a plugin is missing, and the last one's
+  // failure would hide why the display that is there could not be used.
+  if (const QByteArray on = DisplayOf(missing); !on.isEmpty()) {
+    std::fprintf(stderr,
+                 "zumeko: cannot open the window on the display \"%s\": Qt's platform plugin \"%s\" is missing\n",
+                 on.constData(), missing.toLocal8Bit().constData());
+  } else if (out_of_reach && display.isEmpty() && wayland.isEmpty()) {
     std::fputs("zumeko: no display to open the window on (DISPLAY is not set)\n", stderr);
   } else if (out_of_reach) {
     std::fprintf(stderr, "zumeko: cannot open the window on the display \"%s\"\n",

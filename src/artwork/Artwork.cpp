@@ -117,7 +117,13 @@ void PaintMarker(QPainter& painter, QSizeF size, DiscColours colours, QColor edg
 }
 
 void PaintBoard(QPainter& painter, QSizeF size) {
+  // The board is an opaque widget: nothing is painted beneath it, and it owns
+  // every device pixel that Qt rounds its rectangle to, also one that its
+  // edge cuts at a fractional scale. A smoothed fill would cover such a pixel
+  // only in part; an unsmoothed one rounds as Qt's clip does and covers it.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(QRectF({0, 0}, size), kBackgroundWhite);
+  painter.setRenderHint(QPainter::Antialiasing);
 
   // Each hole lies under the centre of its cell's disc pictures, so that a
   // shown disc covers it.

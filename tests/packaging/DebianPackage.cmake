@@ -1,8 +1,9 @@
 # Packs the build in BUILD_DIR into a Debian package in WORK_DIR and checks it
 # as Debian checks its own: lintian, with its pedantic and experimental tags,
 # finds no error, warning, info or pedantic tag (an experimental one is only
-# shown), and hardening-check finds the installed program hardened. WORK_DIR
-# is removed afterwards, whatever the outcome.
+# shown), hardening-check finds the installed program hardened, and it
+# recommends Qt's Wayland platform. WORK_DIR is removed afterwards, whatever
+# the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
 #         -D PROCESSOR=...
@@ -21,6 +22,13 @@ else()
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     Fail("lintian -EvIL +pedantic: status ${status}\n${output}")
+  endif()
+
+  # Qt's Wayland platform, which apt installs with the game by default.
+  execute_process(COMMAND dpkg-deb --field ${package} Recommends OUTPUT_VARIABLE recommends
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT recommends MATCHES "(^|[ ,])qt6-wayland([ ,(]|$)")
+    Fail("the package recommends [${recommends}], not qt6-wayland")
   endif()
 
   set(root ${WORK_DIR}/root)

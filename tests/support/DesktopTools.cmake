@@ -51,6 +51,23 @@ if(NOT DUTCH_LOCALE_SOURCE)
   list(APPEND missing_packages locales)
 endif()
 
+# The game on a Wayland desktop of its own: a headless sway, with grim for
+# its pictures, Qt's Wayland platform for the game, and libwayland's client
+# library for the test's own pointer.
+zumeko_find_tool(SWAY sway sway)
+zumeko_find_tool(SWAYMSG swaymsg sway)
+zumeko_find_tool(GRIM grim grim)
+# The plugin is libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so in 6.11.
+file(GLOB qt_wayland_platform ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqwayland*.so)
+if(NOT qt_wayland_platform)
+  list(APPEND missing_packages qt6-wayland)
+endif()
+find_path(WAYLAND_CLIENT_INCLUDE_DIR wayland-client.h)
+find_library(WAYLAND_CLIENT_LIBRARY wayland-client)
+if(NOT WAYLAND_CLIENT_INCLUDE_DIR OR NOT WAYLAND_CLIENT_LIBRARY)
+  list(APPEND missing_packages libwayland-dev)
+endif()
+
 # The installed tree, as the desktops' validators see it, and the Debian
 # package: dpkg-shlibdeps and file for its dependencies, then lintian and
 # hardening-check.

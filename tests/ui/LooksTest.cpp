@@ -144,6 +144,30 @@ TEST_F(LooksTest, ScoreIconsAndTheBackground) {
   }
 }
 
+// A compositor is handed the window's device pixels as Qt paints them into a
+// buffer cleared to transparent, and shows through whatever Qt leaves
+// unpainted or half-painted. At a fractional scale a widget's logical edge
+// may fall inside a device pixel; Qt gives that pixel to one widget alone,
+// and if that one is opaque, nothing beneath it is painted there.
+TEST_F(LooksTest, EveryPixelOfTheWindowIsPaintedAtEveryScale) {
+  for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+    QImage image(form_.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    form_.render(&image);
+    int unpainted = 0;
+    QPoint first;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) == 255) continue;
+        if (unpainted++ == 0) first = {x, y};
+      }
+    }
+    EXPECT_EQ(unpainted, 0) << "at " << scale << ", the first at device pixel " << first.x() << ", " << first.y()
+                            << " of " << image.width() << " x " << image.height();
+  }
+}
+
 TEST_F(LooksTest, TheButtonIsSilverAndTurnsLightRedUnderTheMouse) {
   QWidget* button = Find(Component::NewGameButton());
   const QPointF face = Area(kNewGameButtonRect).topLeft() + QPointF(3, 3);
