@@ -6,19 +6,14 @@
 #include <QLatin1String>
 #include <algorithm>
 
+#include "atspi_guard/AtSpiNames.h"
+
 // What each check stands in for is noted beside it: what Qt's bridge does
 // with such a call unguarded, on Qt 6.4 (Debian 12) and on Qt 6.8 (Debian
 // 13). A check may go once no Qt in use has the fault it names.
 
 namespace zumeko {
 namespace {
-
-const QLatin1String kProperties("org.freedesktop.DBus.Properties");
-const QLatin1String kAccessible("org.a11y.atspi.Accessible");
-const QLatin1String kAction("org.a11y.atspi.Action");
-const QLatin1String kComponent("org.a11y.atspi.Component");
-const QLatin1String kTable("org.a11y.atspi.Table");
-const QLatin1String kText("org.a11y.atspi.Text");
 
 // The number of actions Qt's bridge offers: the object's own, and for a value
 // the steps up and down.
