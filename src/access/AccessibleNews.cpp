@@ -4,6 +4,7 @@
 
 #include "access/GameStatus.h"
 #include "access/NewsItem.h"
+#include "access/ScreenRect.h"
 #include "artwork/Layout.h"
 
 namespace zumeko {
@@ -14,10 +15,7 @@ constexpr Rect kStatusPlace{kBoardRect.left, kBoardRect.top + kBoardRect.height,
                             kClientHeight - (kBoardRect.top + kBoardRect.height)};
 static_assert(kStatusPlace.height > 0, "the window has room below the board");
 
-QRect StatusRect(const GameStatus& status) {
-  return {status.Form().mapToGlobal(QPoint(kStatusPlace.left, kStatusPlace.top)),
-          QSize(kStatusPlace.width, kStatusPlace.height)};
-}
+QRect StatusRect(const GameStatus& status) { return ScreenRect(status.Form(), kStatusPlace); }
 
 const GameStatus& StatusOf(const NewsItem& item) { return *qobject_cast<const GameStatus*>(item.parent()); }
 
