@@ -14,6 +14,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // Whether the disc of `move` is in a four of its side on `board`. The result
 // that the next tick tells names where that four lies, so the disc's own
