@@ -1,9 +1,6 @@
-#include "access/AccessibleNews.h"
-
-#include <QWidget>
+#include "access/AccessibleStatus.h"
 
 #include "access/GameStatus.h"
-#include "access/NewsItem.h"
 #include "access/ScreenRect.h"
 #include "artwork/Layout.h"
 
@@ -15,34 +12,6 @@ constexpr Rect kStatusPlace{kBoardRect.left, kBoardRect.top + kBoardRect.height,
                             kClientHeight - (kBoardRect.top + kBoardRect.height)};
 static_assert(kStatusPlace.height > 0, "the window has room below the board");
 
-QRect StatusRect(const GameStatus& status) { return ScreenRect(status.Form(), kStatusPlace); }
-
-const GameStatus& StatusOf(const NewsItem& item) { return *qobject_cast<const GameStatus*>(item.parent()); }
-
-// The text of a piece of news, as the label inside its notification.
-class AccessibleNewsText final : public AccessiblePart {
- public:
-  explicit AccessibleNewsText(const AccessibleNewsItem& item) : item_(item) {}
-
-  QWindow* window() const override { return item_.window(); }
-  QAccessibleInterface* parent() const override { return const_cast<AccessibleNewsItem*>(&item_); }
-  QString text(QAccessible::Text type) const override {
-    return type == QAccessible::Name ? item_.Item().Text() : QString();
-  }
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
-  // Shown with its notification; nothing more, which a braille display would
-  // show after the text ("rdonly").
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = item_.state().invisible;
-    return state;
-  }
-  QRect rect() const override { return item_.rect(); }
-
- private:
-  const AccessibleNewsItem& item_;
-};
-
 }  // namespace
 
 AccessibleStatus::AccessibleStatus(GameStatus* status) : QAccessibleObject(status), status_(status) {}
@@ -52,13 +21,13 @@ QAccessibleInterface* AccessibleStatus::parent() const {
 }
 
 QAccessibleInterface* AccessibleStatus::child(int index) const {
-  return QAccessible::queryAccessibleInterface(status_->Held().value(index));
+  return QAccessible::queryAccessibleInterface(status_->children().value(index));
 }
 
-int AccessibleStatus::childCount() const { return static_cast<int>(status_->Held().size()); }
+int AccessibleStatus::childCount() const { return static_cast<int>(status_->children().size()); }
 
 int AccessibleStatus::indexOfChild(const QAccessibleInterface* child) const {
-  return child == nullptr ? -1 : static_cast<int>(status_->Held().indexOf(child->object()));
+  return child == nullptr ? -1 : static_cast<int>(status_->children().indexOf(child->object()));
 }
 
 QString AccessibleStatus::text(QAccessible::Text type) const {
@@ -71,28 +40,6 @@ QAccessible::State AccessibleStatus::state() const {
   return state;
 }
 
-QRect AccessibleStatus::rect() const { return StatusRect(*status_); }
-
-AccessibleNewsItem::AccessibleNewsItem(NewsItem* item) : QAccessibleObject(item), item_(item) {}
-
-QAccessibleInterface* AccessibleNewsItem::parent() const {
-  return QAccessible::queryAccessibleInterface(item_->parent());
-}
-
-QAccessibleInterface* AccessibleNewsItem::child(int index) const {
-  if (index != 0) return nullptr;
-  return label_.Get(0, [this] { return new AccessibleNewsText(*this); });
-}
-
-int AccessibleNewsItem::indexOfChild(const QAccessibleInterface* child) const { return label_.IndexOf(child); }
-
-QAccessible::State AccessibleNewsItem::state() const {
-  QAccessible::State state;
-  state.invisible = !item_->Shown();
-  state.readOnly = true;
-  return state;
-}
-
-QRect AccessibleNewsItem::rect() const { return StatusRect(StatusOf(*item_)); }
+QRect AccessibleStatus::rect() const { return ScreenRect(status_->Form(), kStatusPlace); }
 
 }  // namespace zumeko
