@@ -23,7 +23,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 // news would only delay it.
 bool CompletesAFour(const Board& board, const LastMove& move) {
   const Fours fours = FindFours(board);
-  return std::any_of(fours.begin(), fours.end(), [&move](const Four& four) {
+  return std::ranges::any_of(fours, [&move](const Four& four) {
     if (four.side != move.side) return false;
     for (int index = 0; index < kLineLength; ++index) {
       if (four.line.ColumnAt(index) == move.column && four.line.RowAt(index) == move.row) return true;
