@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "access/AccessibleLeaf.h"
+#include "access/ScreenRect.h"
 #include "artwork/Layout.h"
 #include "narration/Phrases.h"
 #include "ui/Utf8.h"
@@ -122,8 +123,7 @@ QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
 }
 
 QRect AccessibleBoard::OnScreen(Rect place) const {
-  const auto* form = static_cast<const QWidget*>(form_.object());
-  return {form->mapToGlobal(QPoint(place.left, place.top)), QSize(place.width, place.height)};
+  return ScreenRect(*static_cast<const QWidget*>(form_.object()), place);
 }
 
 // Shown with the board's picture; the keyboard's focus is the picture's, the

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "access/ScreenRect.h"
 #include "artwork/Layout.h"
 #include "core/MoveRefusal.h"
 #include "narration/Phrases.h"
@@ -24,9 +25,7 @@ QAccessible::State AccessibleColumnButton::state() const {
 }
 
 QRect AccessibleColumnButton::rect() const {
-  const Rect spot = MarkerRect(column_);
-  const auto* form = static_cast<const QWidget*>(form_.object());
-  return {form->mapToGlobal(QPoint(spot.left, spot.top)), QSize(spot.width, spot.height)};
+  return ScreenRect(*static_cast<const QWidget*>(form_.object()), MarkerRect(column_));
 }
 
 void* AccessibleColumnButton::interface_cast(QAccessible::InterfaceType type) {

@@ -8,10 +8,10 @@
 #include "access/AccessibleForm.h"
 #include "access/AccessibleLeaf.h"
 #include "access/AccessibleNewGameButton.h"
-#include "access/AccessibleNews.h"
 #include "access/AccessibleScore.h"
+#include "access/AccessibleStatus.h"
 #include "access/GameStatus.h"
-#include "access/NewsItem.h"
+#include "access/NewsRoute.h"
 #include "ui/ReadableWindow.h"
 
 namespace zumeko {
@@ -77,7 +77,7 @@ QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* ob
     return new AccessibleForm(qobject_cast<QWidget*>(object), *window);
   }
   if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status);
-  if (auto* item = qobject_cast<NewsItem*>(object)) return new AccessibleNewsItem(item);
+  if (QAccessibleInterface* news = NewsRoute::InterfaceOf(object)) return news;
   auto* window = dynamic_cast<ReadableWindow*>(object->parent());
   if (window == nullptr) return nullptr;
   const std::optional<Component> component = window->ComponentOf(object);

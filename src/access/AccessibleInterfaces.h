@@ -6,7 +6,8 @@ namespace zumeko {
 
 // Installs, once, the interfaces through which screen readers read and play
 // the game: the window as a frame with a push button for each column, the
-// board as a table, the scores, "Opnieuw", the status and the pieces of news.
+// board as a table, the scores, "Opnieuw", the status, and the pieces of news
+// where they are notifications (NewsRoute.h).
 // The 108 disc pictures, the score icons and the 18 markers themselves are
 // not listed: they tell a reader nothing the table, the scores and the
 // column buttons do not. Qt makes a widget's interface as

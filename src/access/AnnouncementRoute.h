@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleInterface>
+#include <QObject>
 #include <QString>
-
-#include "access/GameStatus.h"
+#include <QWidget>
 
 namespace zumeko {
 
@@ -12,19 +13,22 @@ namespace zumeko {
 // spoken without a role word and flashed in braille (Orca 48). It is sent
 // from the window's frame, whose events Orca never drops as a flood: two
 // pieces told at once both reach the player. Nothing shows for it in the
-// window, so that the status holds no news. Only Qt 6.8 and later have
-// announcements: NewsRoute.h includes this only there.
+// window, so that the status holds no news. Built only with Qt 6.8 and
+// later (NewsRoute.h).
 class AnnouncementRoute {
  public:
-  explicit AnnouncementRoute(GameStatus& status) : frame_(status.Form()) {}
+  explicit AnnouncementRoute(QWidget& window) : window_(window) {}
 
-  void Tell(const QString& news) {
-    QAccessibleAnnouncementEvent announcement(&frame_, news);
+  void Announce(const QString& news) {
+    QAccessibleAnnouncementEvent announcement(&window_, news);
     QAccessible::updateAccessibility(&announcement);
   }
 
+  // An announcement has no object of its own for a reader to read.
+  static QAccessibleInterface* InterfaceOf(QObject* /*object*/) { return nullptr; }
+
  private:
-  QWidget& frame_;
+  QWidget& window_;
 };
 
 }  // namespace zumeko

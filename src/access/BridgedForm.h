@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access/ScreenReaderNews.h"
+#include "access/ScreenReaderBridge.h"
 #include "model/GameState.h"
 #include "ui/TForm1.h"
 
@@ -10,7 +10,7 @@ namespace zumeko {
 // the tests and the benchmarks make the window, so that none of them runs
 // without the bridge. The bridge's interfaces are installed before the
 // window's first widget is made, since Qt keeps the interface it makes for a
-// widget as soon as a text is set on it; then the news listens to the window.
+// widget as soon as a text is set on it; then the bridge listens to the window.
 // Made once the application exists.
 class BridgedForm {
  public:
@@ -18,8 +18,8 @@ class BridgedForm {
 
   TForm1& Form() { return form_; }
   const TForm1& Form() const { return form_; }
-  ScreenReaderNews& News() { return news_; }
-  const ScreenReaderNews& News() const { return news_; }
+  ScreenReaderBridge& Bridge() { return bridge_; }
+  const ScreenReaderBridge& Bridge() const { return bridge_; }
 
  private:
   struct InterfacesInstalled {
@@ -28,7 +28,7 @@ class BridgedForm {
 
   InterfacesInstalled installed_;  // first: before the window
   TForm1 form_;
-  ScreenReaderNews news_;
+  ScreenReaderBridge bridge_;
 };
 
 }  // namespace zumeko

@@ -10,7 +10,7 @@ GameStatus::GameStatus(QWidget& form, QString text, QObject* parent)
   setObjectName(QStringLiteral("Status"));
 }
 
-void GameStatus::Tell(const QString& text) {
+void GameStatus::Rename(const QString& text) {
   text_ = text;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);

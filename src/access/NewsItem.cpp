@@ -14,7 +14,7 @@ void Report(QObject* object, QAccessible::Event type) {
 
 // The label's new name is told before the piece shows: a reader that keeps
 // names would otherwise read the text the piece had the last time round.
-void NewsItem::Tell(const QString& text) {
+void NewsItem::Show(const QString& text) {
   text_ = text;
   shown_ = true;
   QAccessibleEvent renamed(QAccessible::queryAccessibleInterface(this)->child(0), QAccessible::NameChanged);

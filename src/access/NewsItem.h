@@ -5,10 +5,11 @@
 
 namespace zumeko {
 
-// One piece of news for a screen reader, shown while it is the latest. Each
-// piece has an object of its own, which keeps its text until well after a
-// reader has read it: readers read a notification's text when they come to
-// its event, so one object told anew meanwhile would lose news.
+// One piece of news for a screen reader, shown while it is the latest, where
+// news is a notification (Qt before 6.8). Each piece has an object of its
+// own, which keeps its text until well after a reader has read it: readers
+// read a notification's text when they come to its event, so one object
+// shown anew meanwhile would lose news.
 class NewsItem final : public QObject {
   Q_OBJECT
 
@@ -18,7 +19,7 @@ class NewsItem final : public QObject {
   const QString& Text() const { return text_; }
   bool Shown() const { return shown_; }
   // Shows the piece with its text, and tells readers.
-  void Tell(const QString& text);
+  void Show(const QString& text);
   // The piece is no longer the latest: it is hidden, its text kept.
   void Withdraw();
 

@@ -4,11 +4,15 @@ namespace zumeko {
 
 // The AT-SPI guard: a workaround for faults of Qt's AT-SPI bridge, which
 // reads a call's arguments without checking them. It stands on the
-// accessibility bus in front of the bridge, answers a call the bridge would
-// crash on, or answer untruly, with a D-Bus error, and hands every other call
-// on. Each of its checks names the Qt versions that need it
-// (AtSpiGuardChecks.cpp), so that it can go once they are gone. It knows
-// nothing of the game: it reads only Qt's accessible interfaces.
+// accessibility bus in front of the bridge. A call the bridge would crash on,
+// or answer untruly, it refuses with a D-Bus error (AtSpiGuardChecks.h);
+// except a call for an object's extents or position in window coordinates,
+// which Qt before 6.8 answers untruly, and which the guard answers itself,
+// truly (AtSpiWindowCoordinates.h). It hands every other call on, and a call
+// the bridge declines gets an error that says so, not the bus library's word
+// that the object is gone. Each of its checks names the Qt versions that need
+// it, so that it can go once they are gone. It knows nothing of the game: it
+// reads only Qt's accessible interfaces.
 //
 // Call it once the QGuiApplication exists; calling it again changes nothing.
 // It takes its place as soon as the bridge has registered itself on the bus,

@@ -6,19 +6,14 @@
 #include <QLatin1String>
 #include <algorithm>
 
+#include "atspi_guard/AtSpiNames.h"
+
 // What each check stands in for is noted beside it: what Qt's bridge does
 // with such a call unguarded, on Qt 6.4 (Debian 12) and on Qt 6.8 (Debian
 // 13). A check may go once no Qt in use has the fault it names.
 
 namespace zumeko {
 namespace {
-
-const QLatin1String kProperties("org.freedesktop.DBus.Properties");
-const QLatin1String kAccessible("org.a11y.atspi.Accessible");
-const QLatin1String kAction("org.a11y.atspi.Action");
-const QLatin1String kComponent("org.a11y.atspi.Component");
-const QLatin1String kTable("org.a11y.atspi.Table");
-const QLatin1String kText("org.a11y.atspi.Text");
 
 // The number of actions Qt's bridge offers: the object's own, and for a value
 // the steps up and down.
@@ -127,8 +122,11 @@ std::optional<QDBusError> RefuseCell(const QString& method_name, const AtSpiMeth
                         .arg(columns));
 }
 
-// What an object lists is read once, from Qt; the table interface, which Qt's
-// bridge uses without asking for it, must still be there.
+// What an object lists is read once, from Qt, and kept for its path; the
+// table interface, which Qt's bridge uses without asking for it, must still
+// be there. Gone since, Qt 6.4 and 6.8 would take a table's call all the
+// same: they crash on it if the object is a cell now, as below, and decline
+// it otherwise; RefuseCell above would crash on it too.
 bool LostTable(const QString& interface, QAccessibleInterface& object) {
   return interface == kTable && object.tableInterface() == nullptr;
 }
@@ -154,6 +152,9 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
     return QDBusError(QDBusError::NotSupported,
                       method_name + QStringLiteral(" is not answered: ask for each property"));
   }
+  // Any other member: Qt 6.4 and 6.8 read it as a Get or a Set of the
+  // property its arguments name, and crash with fewer than two of them; with
+  // two they decline, and the bus library says the method does not exist.
   if (!get && !set) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
   // Arguments missing: Qt 6.4 and 6.8 crash.
   const QLatin1String expected(get ? "ss" : "ssv");
@@ -194,8 +195,8 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
 const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& interface, const QString& member) {
   const auto method = listed.methods.constFind(member);
   if (method != listed.methods.cend()) return &*method;
-  // Qt answers these, and the AT-SPI client library asks them, but Qt's
-  // introspection does not list them.
+  // Qt 6.4 and 6.8 answer these, and the AT-SPI client library asks them,
+  // but their introspection does not list them.
   static const struct {
     QLatin1String interface;
     QLatin1String name;

@@ -4,10 +4,11 @@
 #include <QLatin1String>
 #include <QRect>
 
+#include "atspi_guard/AtSpiNames.h"
+
 namespace zumeko {
 namespace {
 
-const QLatin1String kComponent("org.a11y.atspi.Component");
 constexpr uint kWindowCoordinates = 1;  // AT-SPI's ATSPI_COORD_TYPE_WINDOW
 
 // The window the object stands in, found as Qt's bridge finds it.

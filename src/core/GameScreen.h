@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/MoveRefusal.h"
+#include "model/Refusal.h"
 #include "model/Screen.h"
 
 namespace zumeko {

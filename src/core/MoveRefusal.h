@@ -1,15 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "model/GameState.h"
+#include "model/Refusal.h"
 
 namespace zumeko {
-
-// Why a press made no move: the marker was hidden by its turn, its column is
-// full, or the game is over.
-enum class Refusal : std::uint8_t { NotShown, ColumnFull, GameOver };
 
 // Why a move into `column` is refused, if it is: the game is over, or the
 // column is full. A refused move changes nothing at all.

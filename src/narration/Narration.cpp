@@ -2,18 +2,28 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "referee/Fours.h"
 
 namespace zumeko {
 namespace {
 
+// One callable of the handlers given, for std::visit.
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 // Whether the disc of `move` is in a four of its side on `board`. The result
 // that the next tick tells names where that four lies, so the disc's own
 // news would only delay it.
 bool CompletesAFour(const Board& board, const LastMove& move) {
   const Fours fours = FindFours(board);
-  return std::any_of(fours.begin(), fours.end(), [&move](const Four& four) {
+  return std::ranges::any_of(fours, [&move](const Four& four) {
     if (four.side != move.side) return false;
     for (int index = 0; index < kLineLength; ++index) {
       if (four.line.ColumnAt(index) == move.column && four.line.RowAt(index) == move.row) return true;
@@ -31,7 +41,7 @@ void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
 // The focus on the cursor's column, while the board has the keyboard, and
 // what the column holds: when the cursor moves, and when the board gets the
 // keyboard.
-void TellCursor(Narration& narration, const WindowView& now) {
+void NarrateCursor(Narration& narration, const WindowView& now) {
   if (now.board_has_keyboard) narration.focus_column = now.cursor_column;
   narration.news.push_back(ColumnContents(now.state.Board, now.cursor_column));
 }
@@ -67,6 +77,16 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   memory.shown = now;
 }
 
+// A new game is told once its handler has shown it; a refused move at once,
+// with why. A press of a hidden marker is not told: nothing was there.
+void NarratePress(ReaderMemory& memory, Narration& narration, const PressHandled& press) {
+  if (press.target == Component::NewGameButton()) {
+    memory.new_game_pressed = true;
+  } else if (press.refusal && *press.refusal != Refusal::NotShown) {
+    narration.news.push_back(RefusalNews(*press.refusal, press.target.column()));
+  }
+}
+
 }  // namespace
 
 ReaderMemory FirstMemory(const WindowView& opening) { return {opening, {}, StatusText(opening.state, {}), false}; }
@@ -75,19 +95,16 @@ Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happen
   Narrated narrated{memory, {}};
   ReaderMemory& next = narrated.memory;
   Narration& narration = narrated.narration;
-  if (std::holds_alternative<HandlerEnded>(happening)) {
-    NarrateHandlerEnd(next, narration, now);
-  } else if (const auto* press = std::get_if<PressHandled>(&happening)) {
-    if (press->target == Component::NewGameButton()) {
-      next.new_game_pressed = true;
-    } else if (press->refusal && *press->refusal != Refusal::NotShown) {
-      narration.news.push_back(RefusalNews(*press->refusal, press->target.column()));
-    }
-  } else if (std::holds_alternative<CursorMoved>(happening) || std::holds_alternative<BoardFocused>(happening)) {
-    TellCursor(narration, now);
-  } else if (std::holds_alternative<HelpAsked>(happening)) {
-    narration.news.emplace_back(kHelpText);
-  }
+  // Every kind of happening has its case: one the window gains does not
+  // compile until it has one here.
+  std::visit(Overloaded{
+                 [&](const HandlerEnded& /*ended*/) { NarrateHandlerEnd(next, narration, now); },
+                 [&](const PressHandled& press) { NarratePress(next, narration, press); },
+                 [&](const CursorMoved& /*moved*/) { NarrateCursor(narration, now); },
+                 [&](const BoardFocused& /*focused*/) { NarrateCursor(narration, now); },
+                 [&](const HelpAsked& /*asked*/) { narration.news.emplace_back(kHelpText); },
+             },
+             happening);
   return narrated;
 }
 

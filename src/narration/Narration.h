@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/MoveRefusal.h"
 #include "model/Component.h"
 #include "model/GameState.h"
+#include "model/Refusal.h"
 #include "narration/Phrases.h"
 
 namespace zumeko {

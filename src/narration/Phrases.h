@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MoveRefusal.h"
 #include "model/Board.h"
 #include "model/GameState.h"
+#include "model/Refusal.h"
 #include "model/Side.h"
 
 namespace zumeko {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/MoveRefusal.h"
 #include "model/Component.h"
+#include "model/Refusal.h"
 
 namespace zumeko {
 

@@ -5,6 +5,7 @@
 
 #include "artwork/Layout.h"
 #include "core/EventQueue.h"
+#include "ui/Utf8.h"
 
 namespace zumeko {
 namespace {
@@ -88,8 +89,7 @@ void FormScreen::HandlerEnded() {
 // so it never stands on the screen between two steps.
 void FormScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
-  const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  widget->setText(caption);
+  widget->setText(FromUtf8(text));
   // The label keeps its left edge and grows to the right with its text.
   const int start_width = PlacementOf(label).rect.width;
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <optional>
 
 #include "artwork/Artwork.h"
 #include "artwork/Colours.h"
@@ -14,6 +13,7 @@
 #include "model/Texts.h"
 #include "ui/ColumnCursor.h"
 #include "ui/Fonts.h"
+#include "ui/KeyAction.h"
 #include "ui/Picture.h"
 #include "ui/Utf8.h"
 
@@ -49,46 +49,6 @@ void Dress(QLabel& label, const QString& text, const QFont& font, const QColor& 
   palette.setColor(QPalette::WindowText, colour);
   label.setPalette(palette);
   label.setText(text);
-}
-
-// The column of keys 1 to 9, from the main row or the keypad, with or without
-// Shift (some layouts need it for digits); 0 for any other key.
-int ColumnOfKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers others = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (others != Qt::NoModifier || event.key() < Qt::Key_1 || event.key() > Qt::Key_9) return 0;
-  return event.key() - Qt::Key_0;
-}
-
-// Where Left, Right, Home and End take the cursor from `column`; nothing for
-// any other key. Held, they go on moving it.
-std::optional<int> CursorTarget(const QKeyEvent& event, int column) {
-  if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return column - 1;
-    case Qt::Key_Right:
-      return column + 1;
-    case Qt::Key_Home:
-      return 1;
-    case Qt::Key_End:
-      return kColumnCount;
-    default:
-      return std::nullopt;
-  }
-}
-
-// Enter, Space and Down play the cursor's column.
-bool PlaysTheCursor(const QKeyEvent& event) {
-  if (event.modifiers() & ~Qt::KeypadModifier) return false;
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -131,31 +91,28 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
 // handler runs: a key that plays goes to the markers as they are shown then,
 // and Enter to the cursor's column as it stands then.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (const std::optional<int> column = CursorTarget(*event, cursor_->Column())) {
-    cursor_->MoveTo(*column);
-    game_screen_.Listener().CursorMoved();
-    return;
-  }
-  // A held key makes one move.
-  if (IsRepeat(*event)) return;
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    game_screen_.Listener().HelpAsked();
-    return;
-  }
   const bool on_new_game = focusWidget() == WidgetOf(Component::NewGameButton());
-  if (event->matches(QKeySequence::New) ||
-      (on_new_game && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))) {
-    Press(Component::NewGameButton());
-    return;
+  const KeyAction action = ActionOfKey(event->keyCombination(), cursor_->Column(), on_new_game);
+  // Held, the cursor's keys go on moving it; any other held key makes one move.
+  if (action.kind != KeyAction::Kind::MoveCursor && IsRepeat(*event)) return;
+  switch (action.kind) {
+    case KeyAction::Kind::MoveCursor:
+      cursor_->MoveTo(action.column);
+      game_screen_.Listener().CursorMoved();
+      return;
+    case KeyAction::Kind::AskHelp:
+      game_screen_.Listener().HelpAsked();
+      return;
+    case KeyAction::Kind::NewGame:
+      Press(Component::NewGameButton());
+      return;
+    case KeyAction::Kind::PlayColumn:
+      Press(KeyTarget(game_screen_, action.column));
+      return;
+    case KeyAction::Kind::PassOn:
+      QWidget::keyPressEvent(event);
+      return;
   }
-  int column = ColumnOfKey(*event);
-  // The cursor's column is played from the board only.
-  if (column == 0 && PlaysTheCursor(*event) && !on_new_game) column = cursor_->Column();
-  if (column == 0) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  Press(KeyTarget(game_screen_, column));
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {

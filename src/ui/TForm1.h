@@ -36,10 +36,8 @@ class TForm1 final : public QWidget, public ReadableWindow {
   const EventQueue& Events() const { return events_; }
 
  protected:
-  // Keys 1 to 9 act on the marker shown over their column, Enter, Space and
-  // Down on the one over the cursor's column; Left, Right, Home and End move
-  // the cursor. Ctrl+N starts a new game, and so does Enter on "Opnieuw"
-  // once Tab has brought the keyboard there. F1 asks for help.
+  // A key does what ActionOfKey (ui/KeyAction.h) says: one that plays a
+  // column acts on the marker shown over it, as a click on their spot does.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   // Once the window has its platform window, its input is held for the game.

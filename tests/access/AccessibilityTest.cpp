@@ -15,7 +15,6 @@
 #include "access/AccessibleBoard.h"
 #include "access/AccessibleForm.h"
 #include "access/NewsRoute.h"
-#include "access/NotificationRoute.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "narration/Phrases.h"
@@ -25,25 +24,35 @@
 namespace zumeko {
 namespace {
 
+// The news told, as a reader gets it, on the route the Qt under test takes.
 #if ZUMEKO_NEWS_IS_ANNOUNCED
-// Every announcement the window makes, as it makes it: its words, and the
-// object it comes from.
-class Announcements {
+// Announced news shows nowhere: the status holds nothing.
+constexpr int kNewsItems = 0;
+
+// Each piece of news, oldest first, as it comes: every announcement the
+// window makes, with the object it comes from.
+class NewsTold {
  public:
-  struct Made {
+  struct Announcement {
     std::string words;
     QObject* from;
   };
 
-  Announcements() : before_(QAccessible::installUpdateHandler(&Announcements::Hear)) { listening_ = this; }
-  ~Announcements() {
+  NewsTold() : before_(QAccessible::installUpdateHandler(&NewsTold::Hear)) { listening_ = this; }
+  ~NewsTold() {
     QAccessible::installUpdateHandler(before_);
     listening_ = nullptr;
   }
-  Announcements(const Announcements&) = delete;
-  Announcements& operator=(const Announcements&) = delete;
+  NewsTold(const NewsTold&) = delete;
+  NewsTold& operator=(const NewsTold&) = delete;
 
-  const std::vector<Made>& All() const { return made_; }
+  std::vector<std::string> All(QAccessibleInterface& /*status*/) const {
+    std::vector<std::string> news;
+    news.reserve(made_.size());
+    for (const Announcement& made : made_) news.push_back(made.words);
+    return news;
+  }
+  const std::vector<Announcement>& Announced() const { return made_; }
 
  private:
   static void Hear(QAccessibleEvent* event) {
@@ -52,9 +61,47 @@ class Announcements {
     listening_->made_.push_back({announcement->message().toStdString(), event->object()});
   }
 
-  static inline Announcements* listening_ = nullptr;
+  static inline NewsTold* listening_ = nullptr;
   QAccessible::UpdateHandler before_;
-  std::vector<Made> made_;
+  std::vector<Announcement> made_;
+};
+#else
+// Each piece of news is a notification inside the status.
+constexpr int kNewsItems = static_cast<int>(NewsRoute::kItems);
+
+// The status's child that shows the latest piece of news, or -1 before the
+// first.
+int LatestNewsIndex(QAccessibleInterface& status) {
+  for (int index = 0; index < status.childCount(); ++index) {
+    if (!status.child(index)->state().invisible) return index;
+  }
+  return -1;
+}
+
+// The text of each piece of news that a reader finds shown, as it reads it:
+// the label inside the notification.
+std::vector<std::string> ShownNews(QAccessibleInterface& status) {
+  std::vector<std::string> shown;
+  for (int index = 0; index < status.childCount(); ++index) {
+    QAccessibleInterface* item = status.child(index);
+    if (!item->state().invisible) shown.push_back(item->child(0)->text(QAccessible::Name).toStdString());
+  }
+  return shown;
+}
+
+// Each piece of news, oldest first, as the pieces inside the status tell
+// them: each keeps its text, and the one after the latest is the oldest.
+class NewsTold {
+ public:
+  std::vector<std::string> All(QAccessibleInterface& status) const {
+    std::vector<std::string> news;
+    const int latest = LatestNewsIndex(status);
+    for (int step = 1; latest >= 0 && step <= kNewsItems; ++step) {
+      const QString text = status.child((latest + step) % kNewsItems)->child(0)->text(QAccessible::Name);
+      if (!text.isEmpty()) news.push_back(text.toStdString());
+    }
+    return news;
+  }
 };
 #endif
 
@@ -110,19 +157,8 @@ class AccessibilityTest : public testing::FormFixture {
   QAccessibleInterface* Window() { return QAccessible::queryAccessibleInterface(&form_); }
 
   // The window's last child, after its components: the status, which holds
-  // the pieces of news.
+  // the pieces of news where they are notifications.
   QAccessibleInterface* Status() { return Window()->child(Window()->childCount() - 1); }
-
-  // The text of each piece of news that a reader finds shown, as it reads it:
-  // the label inside the notification.
-  std::vector<std::string> ShownNews() {
-    std::vector<std::string> shown;
-    for (int index = 0; index < Status()->childCount(); ++index) {
-      QAccessibleInterface* item = Status()->child(index);
-      if (!item->state().invisible) shown.push_back(item->child(0)->text(QAccessible::Name).toStdString());
-    }
-    return shown;
-  }
 
   // The column whose button a reader finds focused, as "Kolom 4", or "none";
   // "and a cell" if a cell of the table says it is focused too.
@@ -140,31 +176,8 @@ class AccessibilityTest : public testing::FormFixture {
     return focused;
   }
 
-  // The status's child that shows the latest piece of news, or -1 before
-  // the first.
-  int LatestNewsIndex() {
-    for (int index = 0; index < Status()->childCount(); ++index) {
-      if (!Status()->child(index)->state().invisible) return index;
-    }
-    return -1;
-  }
-
-  // The news told, oldest first, as a reader gets it. Announced, each piece
-  // as it comes. As notifications, what the pieces inside the status tell:
-  // each keeps its text, and the one after the latest is the oldest.
-  std::vector<std::string> News() {
-    std::vector<std::string> news;
-#if ZUMEKO_NEWS_IS_ANNOUNCED
-    for (const Announcements::Made& made : announcements_.All()) news.push_back(made.words);
-#else
-    const int latest = LatestNewsIndex();
-    for (int step = 1; latest >= 0 && step <= kNewsItems; ++step) {
-      const QString text = Status()->child((latest + step) % kNewsItems)->child(0)->text(QAccessible::Name);
-      if (!text.isEmpty()) news.push_back(text.toStdString());
-    }
-#endif
-    return news;
-  }
+  // The news told, oldest first, as a reader gets it.
+  std::vector<std::string> News() { return news_told_.All(*Status()); }
   std::string LastNews() { return News().empty() ? std::string() : News().back(); }
 
   // A key, as the window gets it while the board has the focus.
@@ -172,11 +185,7 @@ class AccessibilityTest : public testing::FormFixture {
     QTest::keyClick(Find(Component::BoardPicture()), key, modifiers);
   }
 
-  static constexpr int kNewsItems = kNewsIsAnnounced ? 0 : static_cast<int>(NotificationRoute::kItems);
-
-#if ZUMEKO_NEWS_IS_ANNOUNCED
-  Announcements announcements_;
-#endif
+  NewsTold news_told_;
 };
 
 struct Readable {
@@ -391,8 +400,8 @@ TEST_F(AccessibilityTest, TheNewsIsAnnouncedFromTheWindow) {
   Key(Qt::Key_Home);
   Key(Qt::Key_N, Qt::ControlModifier);
   Key(Qt::Key_F1);
-  ASSERT_GE(announcements_.All().size(), 4U);
-  for (const Announcements::Made& made : announcements_.All()) EXPECT_EQ(made.from, &form_) << made.words;
+  ASSERT_GE(news_told_.Announced().size(), 3U) << "a piece for each key";
+  for (const NewsTold::Announcement& made : news_told_.Announced()) EXPECT_EQ(made.from, &form_) << made.words;
 }
 #else
 // Each piece of news has an object of its own, which keeps its text while
@@ -403,19 +412,20 @@ TEST_F(AccessibilityTest, TheNewsIsAnnouncedFromTheWindow) {
 TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyTheLatestIsShown) {
   SetUpBoard("........./........./........./........./........./g........");
   Key(Qt::Key_Home);
-  QAccessibleInterface* first = Status()->child(LatestNewsIndex())->child(0);
+  QAccessibleInterface* first = Status()->child(LatestNewsIndex(*Status()))->child(0);
   ASSERT_EQ(first->text(QAccessible::Name), "5 leeg, groen");
   for (int news = 1; news < kNewsItems; ++news) {
     const bool home = news % 2 == 0;
     Key(home ? Qt::Key_Home : Qt::Key_End);
     EXPECT_EQ(first->text(QAccessible::Name), "5 leeg, groen") << "after " << news << " more";
-    EXPECT_EQ(ShownNews(), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"}) << "after " << news << " more";
+    EXPECT_EQ(ShownNews(*Status()), std::vector<std::string>{home ? "5 leeg, groen" : "6 leeg"})
+        << "after " << news << " more";
   }
   Key(Qt::Key_End);
   EXPECT_EQ(first->text(QAccessible::Name), "6 leeg") << "the oldest is told anew only after all the others";
 
   Key(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(ShownNews(), std::vector<std::string>{"Nieuw spel"});
+  EXPECT_EQ(ShownNews(*Status()), std::vector<std::string>{"Nieuw spel"});
 }
 #endif
 

@@ -13,7 +13,7 @@ set(allowed_opponent opponent model)
 set(allowed_core core referee opponent model)
 set(allowed_artwork artwork model)
 set(allowed_ui ui core artwork model)
-set(allowed_narration narration core model referee)
+set(allowed_narration narration model referee)
 set(allowed_access access narration ui core artwork model)
 # The AT-SPI guard, a workaround for Qt's bridge, knows nothing of the game.
 set(allowed_atspi_guard atspi_guard)

@@ -50,7 +50,7 @@ class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithPar
 TEST_P(InputOrderTest, InputGivenDuringAMoveGoesBeforeTheTickDueMeanwhile) {
   const testing::OrderCase& c = GetParam();
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_, bridged_.News());
+  testing::HistoryRecorder recorder(form_, bridged_.Bridge());
   testing::XInputScript script;
   for (const testing::TimedInput& timed : c.inputs) Give(script, timed);
 

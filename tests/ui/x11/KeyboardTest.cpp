@@ -48,7 +48,7 @@ TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame
   const KeyCase& c = GetParam();
   ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(c.layout)}), 0);
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_, bridged_.News());
+  testing::HistoryRecorder recorder(form_, bridged_.Bridge());
   testing::XInputScript script;
   for (const KeyStroke& key : c.keys) {
     if (key.held > 0ms) {

@@ -13,27 +13,29 @@
 
 namespace zumeko {
 
-// What the window tells a screen reader beyond what its widgets report by
-// themselves. It listens to the window for as long as it lives, has each
-// happening narrated (narration/Narration.h), and tells a reader what the
-// narration says: the board table's cells whose discs changed, the focus on
-// the cursor's cell, the news by its route, the status. It owns the status.
-class ScreenReaderNews final : public QObject, public FormListener {
+// The screen-reader bridge's listener: what the window tells a screen reader
+// beyond what its widgets report by themselves. It listens to the window for
+// as long as it lives, has each happening narrated (narration/Narration.h),
+// and tells a reader what the narration says: it renames the board table's
+// cells whose discs changed, moves the reader's focus to the cursor's column
+// button, announces the news by its route and renames the status, which it
+// owns.
+class ScreenReaderBridge final : public QObject, public FormListener {
   Q_OBJECT
 
  public:
   // `form` is the window's widget, read through `window`.
-  ScreenReaderNews(ReadableWindow& window, QWidget& form);
-  ~ScreenReaderNews() override;
+  ScreenReaderBridge(ReadableWindow& window, QWidget& form);
+  ~ScreenReaderBridge() override;
 
-  ScreenReaderNews(const ScreenReaderNews&) = delete;
-  ScreenReaderNews& operator=(const ScreenReaderNews&) = delete;
+  ScreenReaderBridge(const ScreenReaderBridge&) = delete;
+  ScreenReaderBridge& operator=(const ScreenReaderBridge&) = delete;
 
   void HandlerEnded() override;
   void PressHandled(Component target, std::optional<Refusal> refusal) override;
   void CursorMoved() override;
-  // Told after Qt has told of the board itself, so that readers come to rest
-  // on the cursor's cell.
+  // Narrated after Qt has told of the keyboard's move itself, so that readers
+  // come to rest on the cursor's column button.
   void BoardFocused() override;
   void HelpAsked() override;
 
