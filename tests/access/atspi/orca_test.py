@@ -26,7 +26,7 @@ import pyatspi
 
 from game_session import descendants
 from orca_desktop import OrcaDesktop
-from paced_speech import CANCELLED, CUT, HEARD
+from paced_speech import HEARD
 
 GAME = XVFB = None
 
@@ -81,7 +81,7 @@ class OrcaTest(unittest.TestCase):
     def wait_until_heard(self):
         """Waits until nothing is said or waits to be said."""
         end = time.time() + 30
-        while any(message.fate not in (HEARD, CUT, CANCELLED) for message in self.desktop.heard.messages):
+        while not all(message.settled for message in self.desktop.heard.messages):
             self.assertLess(time.time(), end, "speech did not end")
             time.sleep(0.05)
             self.desktop.listen()
@@ -130,7 +130,7 @@ class OrcaTest(unittest.TestCase):
         def in_step():
             return [message for message in heard.messages if message.queued >= pressed]
 
-        while any(message.fate not in (HEARD, CUT, CANCELLED) for message in in_step()):
+        while not all(message.settled for message in in_step()):
             if time.time() > pressed + PACE:
                 break
             time.sleep(0.05)

@@ -31,7 +31,6 @@ QUEUED = re.compile(r"Queueing message \|(.*)\| with priority \d+$", re.DOTALL)
 # and the events of a message (701 began, 702 ended, 703 cancelled), each
 # with the message's number.
 REPLY = re.compile(r"^\d+:REPLY:\|(\d{3})-(\d+)")
-CANCEL_REQUEST = re.compile(r"^\d+:DATA:\|(?:CANCEL|STOP) ", re.IGNORECASE)
 SSML_MARK = re.compile(r"<[^>]*>")
 
 HEARD, CUT, CANCELLED, SPEAKING, WAITING = "heard", "cut", "cancelled", "speaking", "waiting"
@@ -57,6 +56,11 @@ class Message:
         self.ended_whole = False
 
     @property
+    def settled(self):
+        """Whether it has ended, been cut or been cancelled."""
+        return self.stopped is not None
+
+    @property
     def fate(self):
         if self.stopped is None:
             return WAITING if self.began is None else SPEAKING
@@ -80,14 +84,12 @@ class PacedSpeech:
     stopped when the test ends. Clients find the server through `address`."""
 
     def __init__(self, folder, start, environment):
-        self.folder = folder
         self.log = os.path.join(folder, "speech-dispatcher-log", "speech-dispatcher.log")
         self.read = 0  # characters of the log already taken
         self.pending = ""  # the start of an entry whose end is not in the log yet
         self.messages = []
         self.by_number = {}
         self.queued_text = None
-        self.cancels = []  # when a client asked to stop speaking
         self.socket = os.path.join(folder, "speech-dispatcher.socket")
 
         pulse = os.path.join(folder, "pulse")
@@ -149,9 +151,6 @@ class PacedSpeech:
         queued = QUEUED.match(entry)
         if queued:
             self.queued_text = (at, plain(queued.group(1)))
-            return None
-        if CANCEL_REQUEST.match(entry):
-            self.cancels.append(at)
             return None
         reply = REPLY.match(entry)
         if not reply:
