@@ -58,4 +58,6 @@ void ScreenReaderBridge::BoardFocused() {
 
 void ScreenReaderBridge::HelpAsked() { Narrate(zumeko::HelpAsked{}); }
 
+void ScreenReaderBridge::SoundSwitched(SoundSetting now) { Narrate(zumeko::SoundSwitched{now}); }
+
 }  // namespace zumeko

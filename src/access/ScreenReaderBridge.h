@@ -38,6 +38,7 @@ class ScreenReaderBridge final : public QObject, public FormListener {
   // come to rest on the cursor's column button.
   void BoardFocused() override;
   void HelpAsked() override;
+  void SoundSwitched(SoundSetting now) override;
 
   GameStatus& Status() const { return *status_; }
 

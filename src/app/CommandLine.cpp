@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -54,8 +55,10 @@ constexpr std::string_view kUsageHead =
     "Four in a row against the computer, in one window: you play the red discs,\n"
     "the computer the green ones, and whoever first has four in a line wins.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "  --sound     turn the sound on, and keep it on at later starts\n"
+    "  --no-sound  turn the sound off, and keep it off (as it is at first)\n"
     "\n"
     "Qt's options are passed on to Qt:\n";
 
@@ -82,6 +85,19 @@ std::string Usage() {
   return usage + line + '\n' + std::string(kUsageTail);
 }
 
+// The game's options that start it, each with the sound it asks for.
+struct SoundOption {
+  std::string_view name;
+  bool on;
+};
+constexpr std::array kSoundOptions{SoundOption{"-sound", true}, SoundOption{"-no-sound", false}};
+
+// The option without a second leading dash: Qt reads "--platform" as
+// "-platform", and the game's own options follow suit.
+std::string_view OneDash(const std::string& argument) {
+  return std::string_view(argument).substr(argument.starts_with("--") ? 1 : 0);
+}
+
 // How many of the following arguments a Qt option takes as its value, or
 // nothing if Qt does not know the option.
 std::optional<std::size_t> ValuesOfQtOption(std::string_view option) {
@@ -101,8 +117,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     const std::string& argument = arguments[i];
     // Qt ignores other words, and so does the game.
     if (!argument.starts_with('-')) continue;
-    // Qt reads "--platform" as "-platform"; the game's own options follow suit.
-    const std::string_view option = std::string_view(argument).substr(argument.starts_with("--") ? 1 : 0);
+    const std::string_view option = OneDash(argument);
     if (option == "-help") {
       out << Usage();
       return EXIT_SUCCESS;
@@ -110,6 +125,9 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     if (option == "-version") {
       out << "zumeko " ZUMEKO_VERSION "\n";
       return EXIT_SUCCESS;
+    }
+    if (std::ranges::any_of(kSoundOptions, [option](const SoundOption& sound) { return sound.name == option; })) {
+      continue;
     }
     const std::optional<std::size_t> values = ValuesOfQtOption(option);
     if (!values) {
@@ -123,6 +141,19 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     i += *values;
   }
   return std::nullopt;
+}
+
+std::optional<bool> SoundAskedFor(const std::vector<std::string>& arguments) {
+  std::optional<bool> asked;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = OneDash(arguments[i]);
+    for (const SoundOption& sound : kSoundOptions) {
+      if (option == sound.name) asked = sound.on;
+    }
+    // A Qt option's value is not an option, whatever it reads.
+    if (const std::optional<std::size_t> values = ValuesOfQtOption(option)) i += *values;
+  }
+  return asked;
 }
 
 }  // namespace zumeko

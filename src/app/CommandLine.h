@@ -19,4 +19,9 @@ inline constexpr int kBadCommandLineStatus = 2;
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                      std::ostream& errors);
 
+// The sound that the command line asks for, if it asks: --sound on,
+// --no-sound off, the last one given counting. Only for a command line that
+// AnswerCommandLine has let the game start with.
+std::optional<bool> SoundAskedFor(const std::vector<std::string>& arguments);
+
 }  // namespace zumeko

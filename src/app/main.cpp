@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "access/BridgedForm.h"
 #include "app/CommandLine.h"
 #include "atspi_guard/AtSpiGuard.h"
+#include "audio/GameSounds.h"
 #include "model/GameState.h"
 
 namespace {
@@ -105,6 +107,15 @@ int main(int argc, char* argv[]) {
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
   zumeko::BridgedForm bridged(state);
+  // The sound, off until the player turns it on, and the choice kept where
+  // the desktop keeps a program's settings.
+  QSettings settings(QStringLiteral("zumeko"), QStringLiteral("zumeko"));
+  zumeko::GameSounds sounds(bridged.Form(), bridged.Bridge(), settings, zumeko::SoundAskedFor(arguments));
+  bridged.Form().UseSound(sounds);
   bridged.Form().show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // A sound server that hangs holds the sounds' thread: the game ends
+  // without waiting for it, or for anything of Qt's to be torn down.
+  if (!sounds.Shut()) std::_Exit(status);
+  return status;
 }

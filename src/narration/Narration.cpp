@@ -103,6 +103,7 @@ Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happen
                  [&](const CursorMoved& /*moved*/) { NarrateCursor(narration, now); },
                  [&](const BoardFocused& /*focused*/) { NarrateCursor(narration, now); },
                  [&](const HelpAsked& /*asked*/) { narration.news.emplace_back(kHelpText); },
+                 [&](const SoundSwitched& switched) { narration.news.emplace_back(SoundNews(switched.now)); },
              },
              happening);
   return narrated;

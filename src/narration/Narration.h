@@ -8,6 +8,7 @@
 #include "model/Component.h"
 #include "model/GameState.h"
 #include "model/Refusal.h"
+#include "model/SoundSetting.h"
 #include "narration/Phrases.h"
 
 namespace zumeko {
@@ -45,7 +46,10 @@ struct PressHandled {    // a press of a marker or of "Opnieuw" has had its turn
 struct CursorMoved {};
 struct BoardFocused {};  // at the start, when the window is active again, after Tab
 struct HelpAsked {};     // F1
-using Happening = std::variant<HandlerEnded, PressHandled, CursorMoved, BoardFocused, HelpAsked>;
+struct SoundSwitched {   // the sound key has been answered
+  SoundSetting now;
+};
+using Happening = std::variant<HandlerEnded, PressHandled, CursorMoved, BoardFocused, HelpAsked, SoundSwitched>;
 
 // What a reader has been told, kept from one happening to the next.
 struct ReaderMemory {

@@ -8,6 +8,7 @@
 #include "model/GameState.h"
 #include "model/Refusal.h"
 #include "model/Side.h"
+#include "model/SoundSetting.h"
 
 namespace zumeko {
 
@@ -67,7 +68,22 @@ std::string ScoreNews(int player_score, int computer_score);
 inline constexpr std::string_view kHelpText =
     "Pijl links en pijl rechts kiezen een kolom, Home en End de eerste en de laatste. "
     "Enter, spatie of pijl omlaag speelt de gekozen kolom, de cijfers 1 tot 9 spelen hun kolom meteen. "
+    "G zet het geluid aan of uit. "
     "Tab gaat naar Opnieuw en terug. Control N begint een nieuw spel";
+
+// What the sound key came to: "Geluid aan", "Geluid uit", or "Geen geluid"
+// when there is no device to play on.
+constexpr std::string_view SoundNews(SoundSetting now) {
+  switch (now) {
+    case SoundSetting::On:
+      return "Geluid aan";
+    case SoundSetting::Off:
+      return "Geluid uit";
+    case SoundSetting::NoDevice:
+      break;
+  }
+  return "Geen geluid";
+}
 
 // A move as the status keeps it: the cell a side's last disc landed in.
 struct LastMove {

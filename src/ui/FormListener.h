@@ -4,14 +4,15 @@
 
 #include "model/Component.h"
 #include "model/Refusal.h"
+#include "model/SoundSetting.h"
 
 namespace zumeko {
 
 // What the window tells whoever listens to it (a screen reader's bridge): a
 // handler has ended, a press has had its turn, the keyboard's cursor has
-// moved, the board has got the keyboard, the user asked for help. A window
-// nobody listens to tells nobody. Every listener hears every notification:
-// none is left out by default.
+// moved, the board has got the keyboard, the user asked for help, the sound
+// key has been answered. A window nobody listens to tells nobody. Every
+// listener hears every notification: none is left out by default.
 class FormListener {
  public:
   // The running handler has ended; what it changed is on the screen.
@@ -26,6 +27,8 @@ class FormListener {
   virtual void BoardFocused() = 0;
   // F1: which keys do what.
   virtual void HelpAsked() = 0;
+  // What the sound key came to: the sound is on, off, or has no device.
+  virtual void SoundSwitched(SoundSetting now) = 0;
 
  protected:
   FormListener() = default;

@@ -10,19 +10,24 @@
 namespace zumeko {
 namespace {
 
-// Whom a window tells that nobody listens to.
-class Nobody final : public FormListener {
+// Whom a window tells that nobody listens to, and the sounds of a window
+// that has none.
+class Nobody final : public WindowSound {
  public:
   void HandlerEnded() override {}
   void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) override {}
   void CursorMoved() override {}
   void BoardFocused() override {}
   void HelpAsked() override {}
+  void SoundSwitched(SoundSetting /*now*/) override {}
+  void Switch() override {}
 } nobody;
 
 }  // namespace
 
-FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form), listener_(&nobody) {
+FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
+  told_.sound = &nobody;
+  told_.listener = &nobody;
   // Found by their names, as the components are.
   tick_timer_.setObjectName(QString::fromLatin1(kGameTimerName));
   step_timer_.setObjectName(QString::fromLatin1(kStepTimerName));
@@ -39,7 +44,45 @@ std::optional<Component> FormScreen::ComponentOf(const QObject* object) const {
   return std::nullopt;
 }
 
-void FormScreen::StopListening() { listener_ = &nobody; }
+void FormScreen::StopListening() { told_.listener = &nobody; }
+
+void FormScreen::SwitchSound() {
+  if (told_.sound == &nobody) {
+    told_.listener->SoundSwitched(SoundSetting::NoDevice);
+  } else {
+    told_.sound->Switch();
+  }
+}
+
+void FormScreen::Told::HandlerEnded() {
+  sound->HandlerEnded();
+  listener->HandlerEnded();
+}
+
+void FormScreen::Told::PressHandled(Component target, std::optional<Refusal> refusal) {
+  sound->PressHandled(target, refusal);
+  listener->PressHandled(target, refusal);
+}
+
+void FormScreen::Told::CursorMoved() {
+  sound->CursorMoved();
+  listener->CursorMoved();
+}
+
+void FormScreen::Told::BoardFocused() {
+  sound->BoardFocused();
+  listener->BoardFocused();
+}
+
+void FormScreen::Told::HelpAsked() {
+  sound->HelpAsked();
+  listener->HelpAsked();
+}
+
+void FormScreen::Told::SoundSwitched(SoundSetting now) {
+  sound->SoundSwitched(now);
+  listener->SoundSwitched(now);
+}
 
 void FormScreen::Attach(EventQueue& events) {
   input_.Attach(events);
@@ -82,7 +125,7 @@ void FormScreen::Refresh(Component component) {
 
 void FormScreen::HandlerEnded() {
   ApplyChanges();
-  listener_->HandlerEnded();
+  told_.HandlerEnded();
 }
 
 // A caption changes only when a game ends, in a tick that then makes no move,
@@ -96,7 +139,7 @@ void FormScreen::SetCaption(Component label, std::string_view text) {
 }
 
 void FormScreen::PressHandled(Component target, std::optional<Refusal> refusal) {
-  listener_->PressHandled(target, refusal);
+  told_.PressHandled(target, refusal);
 }
 
 Moment FormScreen::Now() const { return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_); }

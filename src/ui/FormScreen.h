@@ -11,6 +11,7 @@
 #include "core/GameScreen.h"
 #include "ui/FormListener.h"
 #include "ui/InputHold.h"
+#include "ui/WindowSound.h"
 
 namespace zumeko {
 
@@ -34,9 +35,15 @@ class FormScreen final : public GameScreen {
   // Where the alarms and the held input go.
   void Attach(EventQueue& events);
   // Who hears what each turn did, and what the window tells besides.
-  void Listen(FormListener& listener) { listener_ = &listener; }
+  void Listen(FormListener& listener) { told_.listener = &listener; }
   void StopListening();
-  FormListener& Listener() const { return *listener_; }
+  // The game's sounds, which hear it all first; none until given.
+  void UseSound(WindowSound& sound) { told_.sound = &sound; }
+  // Whom the window tells: its sounds, then its listener.
+  FormListener& Listener() { return told_; }
+  // The sound key: the sounds answer it, or, with none, the listener hears
+  // that there is no sound.
+  void SwitchSound();
   // The window's own platform window, whose input is held.
   void HoldInputOf(QWindow& window) { input_.Watch(window); }
 
@@ -54,6 +61,20 @@ class FormScreen final : public GameScreen {
  private:
   enum class Change : std::uint8_t { None, Show, Hide };
 
+  // Tells the sounds first, so that a sound starts with its frame and is not
+  // held up by what a screen reader's bridge does.
+  struct Told final : FormListener {
+    void HandlerEnded() override;
+    void PressHandled(Component target, std::optional<Refusal> refusal) override;
+    void CursorMoved() override;
+    void BoardFocused() override;
+    void HelpAsked() override;
+    void SoundSwitched(SoundSetting now) override;
+
+    WindowSound* sound = nullptr;
+    FormListener* listener = nullptr;
+  };
+
   static std::size_t Slot(Component component) { return static_cast<std::size_t>(component.Index()); }
   QTimer& TimerOf(Alarm alarm) { return alarm == Alarm::Tick ? tick_timer_ : step_timer_; }
   // Puts the changes made since the last time on the widgets, in the order
@@ -69,7 +90,7 @@ class FormScreen final : public GameScreen {
   QTimer tick_timer_;
   QTimer step_timer_;
   InputHold input_;
-  FormListener* listener_;
+  Told told_;
 };
 
 }  // namespace zumeko

@@ -67,6 +67,8 @@ KeyAction ActionOfKey(QKeyCombination pressed, int cursor_column, bool on_new_ga
     return KeyAction::MoveCursor(std::clamp(*column, 1, kColumnCount));
   }
   if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) return KeyAction::AskHelp();
+  // With or without Shift, as Caps Lock may give it.
+  if (key == Qt::Key_G && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) return KeyAction::SwitchSound();
   if (IsNewKey(pressed) || (on_new_game && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
     return KeyAction::NewGame();
   }

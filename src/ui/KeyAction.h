@@ -9,13 +9,14 @@ namespace zumeko {
 // column, start a new game, ask for help, or nothing of the game's, so that
 // the window passes it on.
 struct KeyAction {
-  enum class Kind : std::uint8_t { PassOn, MoveCursor, PlayColumn, NewGame, AskHelp };
+  enum class Kind : std::uint8_t { PassOn, MoveCursor, PlayColumn, NewGame, AskHelp, SwitchSound };
 
   static constexpr KeyAction PassOn() { return {Kind::PassOn, 0}; }
   static constexpr KeyAction MoveCursor(int column) { return {Kind::MoveCursor, column}; }
   static constexpr KeyAction PlayColumn(int column) { return {Kind::PlayColumn, column}; }
   static constexpr KeyAction NewGame() { return {Kind::NewGame, 0}; }
   static constexpr KeyAction AskHelp() { return {Kind::AskHelp, 0}; }
+  static constexpr KeyAction SwitchSound() { return {Kind::SwitchSound, 0}; }
 
   Kind kind;
   int column;  // where the cursor goes, or the column played; 0 for the others
@@ -29,7 +30,7 @@ struct KeyAction {
 // their column, from the main row or the keypad, with or without Shift
 // (some layouts need it for digits); Enter, Space and Down play the cursor's
 // column from the board; Ctrl+N, and Enter on "Opnieuw", start a new game;
-// F1 asks for help.
+// F1 asks for help; G ("geluid") switches the sound on or off.
 KeyAction ActionOfKey(QKeyCombination pressed, int cursor_column, bool on_new_game);
 
 }  // namespace zumeko

@@ -103,6 +103,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     case KeyAction::Kind::AskHelp:
       game_screen_.Listener().HelpAsked();
       return;
+    case KeyAction::Kind::SwitchSound:
+      game_screen_.SwitchSound();
+      return;
     case KeyAction::Kind::NewGame:
       Press(Component::NewGameButton());
       return;

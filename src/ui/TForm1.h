@@ -34,6 +34,9 @@ class TForm1 final : public QWidget, public ReadableWindow {
   void StopListening() override { game_screen_.StopListening(); }
 
   const EventQueue& Events() const { return events_; }
+  // The game's sounds, which hear everything the window tells, and which its
+  // sound key switches; a window without them answers the key with no sound.
+  void UseSound(WindowSound& sound) { game_screen_.UseSound(sound); }
 
  protected:
   // A key does what ActionOfKey (ui/KeyAction.h) says: one that plays a

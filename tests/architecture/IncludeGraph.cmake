@@ -15,13 +15,19 @@ set(allowed_artwork artwork model)
 set(allowed_ui ui core artwork model)
 set(allowed_narration narration model referee)
 set(allowed_access access narration ui core artwork model)
+# The sounds: which happening makes which, and their synthesis, without Qt;
+# the game's side of them, beside the window; and the module that plays them
+# through Qt Multimedia, which knows nothing of the window.
+set(allowed_sound sound model)
+set(allowed_audio audio sound ui core artwork model)
+set(allowed_audio_output audio_output sound model)
 # The AT-SPI guard, a workaround for Qt's bridge, knows nothing of the game.
 set(allowed_atspi_guard atspi_guard)
-set(allowed_app app access atspi_guard ui core artwork model)
+set(allowed_app app access audio atspi_guard ui core artwork model)
 # The game's logic, and what a reader is told of it: no Qt.
-set(without_qt model referee opponent core narration)
+set(without_qt model referee opponent core narration sound)
 
-set(libraries model referee opponent core artwork ui narration access atspi_guard app)
+set(libraries model referee opponent core artwork ui narration sound access audio audio_output atspi_guard app)
 set(faults "")
 foreach(library IN LISTS libraries)
   file(GLOB sources ${SOURCE_DIR}/src/${library}/*.h ${SOURCE_DIR}/src/${library}/*.cpp)

@@ -21,6 +21,7 @@ class ForwardingListener : public FormListener {
   void CursorMoved() override { next_.CursorMoved(); }
   void BoardFocused() override { next_.BoardFocused(); }
   void HelpAsked() override { next_.HelpAsked(); }
+  void SoundSwitched(SoundSetting now) override { next_.SoundSwitched(now); }
 
   FormListener& Next() const { return next_; }
 

@@ -26,6 +26,9 @@ void PrintTo(const KeyAction& action, std::ostream* out) {
     case KeyAction::Kind::AskHelp:
       *out << "help";
       return;
+    case KeyAction::Kind::SwitchSound:
+      *out << "the sound switched";
+      return;
   }
 }
 
@@ -106,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F1AsksForHelp", Qt::Key_F1, 5, kOnBoard, KeyAction::AskHelp()},
         KeyCase{"F1OnOpnieuwAsksForHelp", Qt::Key_F1, 5, kOnNewGame, KeyAction::AskHelp()},
         KeyCase{"ShiftF1IsNoHelp", Qt::ShiftModifier | Qt::Key_F1, 5, kOnBoard, KeyAction::PassOn()},
+        // G switches the sound, with Shift too (Caps Lock), wherever the
+        // keyboard is; Ctrl+G is not it.
+        KeyCase{"GSwitchesTheSound", Qt::Key_G, 5, kOnBoard, KeyAction::SwitchSound()},
+        KeyCase{"ShiftGSwitchesTheSound", Qt::ShiftModifier | Qt::Key_G, 5, kOnBoard, KeyAction::SwitchSound()},
+        KeyCase{"GOnOpnieuwSwitchesTheSound", Qt::Key_G, 5, kOnNewGame, KeyAction::SwitchSound()},
+        KeyCase{"ControlGIsNotTheSound", Qt::ControlModifier | Qt::Key_G, 5, kOnBoard, KeyAction::PassOn()},
         // Any other key is the window's to pass on.
         KeyCase{"ALetterIsPassedOn", Qt::Key_A, 5, kOnBoard, KeyAction::PassOn()},
         KeyCase{"UpIsPassedOn", Qt::Key_Up, 5, kOnBoard, KeyAction::PassOn()},
