@@ -6,13 +6,14 @@
 # scratch root is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D VERSION=... -D DESKTOP_FILE_VALIDATE=... -D APPSTREAMCLI=...
-#         -D BINDIR=... -D DATADIR=... -D DOCDIR=... -D MANDIR=... -D "ICON_SIZES=16;22;..." -P InstalledTree.cmake
+#         -D BINDIR=... -D DATADIR=... -D DOCDIR=... -D MANDIR=... -D AUDIO_MODULE=... -D "ICON_SIZES=16;22;..."
+#         -P InstalledTree.cmake
 
 set(root ${WORK_DIR}/root)
 
 # The install folders as paths under the root: relative ones lie under the
 # prefix, /usr.
-foreach(folder BINDIR DATADIR DOCDIR MANDIR)
+foreach(folder BINDIR DATADIR DOCDIR MANDIR AUDIO_MODULE)
   if(NOT IS_ABSOLUTE "${${folder}}")
     set(${folder} /usr/${${folder}})
   endif()
@@ -23,6 +24,7 @@ set(metainfo ${root}/${DATADIR}/metainfo/nl.zumeko.zumeko.metainfo.xml)
 
 set(expected
   ${BINDIR}/zumeko
+  ${AUDIO_MODULE}
   ${DATADIR}/applications/zumeko.desktop
   ${DATADIR}/metainfo/nl.zumeko.zumeko.metainfo.xml
   ${DOCDIR}/LiberationSans-LICENCE

@@ -146,11 +146,14 @@ class HeardNews:
 class GameSession:
     """Xvfb, the game and its window as AT-SPI shows them."""
 
-    def __init__(self, game, xvfb):
+    def __init__(self, game, xvfb, arguments=(), environment=None):
+        """The game started with `arguments`, in `environment` (the test's
+        own unless given)."""
         self.xvfb, self.display = start_x_server(xvfb)
         if self.display is None:
             raise AssertionError("Xvfb did not start")
-        self.game = subprocess.Popen([game], env=dict(os.environ, DISPLAY=self.display, **ACCESSIBILITY_ON))
+        self.game = subprocess.Popen([game, *arguments], env=dict(environment or os.environ, DISPLAY=self.display,
+                                                                  **ACCESSIBILITY_ON))
         self.window = wait_for("the game's window", self.find_window)
         self.table = wait_for("the board table", lambda: self.find(pyatspi.ROLE_TABLE, "Speelbord"))
 
