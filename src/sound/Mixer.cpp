@@ -13,6 +13,14 @@ constexpr std::size_t kBlockFrames = 256;
 }  // namespace
 
 void Mixer::Start(const Cue& cue) {
+  std::int64_t delay = 0;
+  if (cue.kind == Cue::Kind::Win || cue.kind == Cue::Kind::Loss) {
+    for (const Voice& voice : voices_) {
+      if (voice.Playing() && voice.Kind() == Cue::Kind::Disc) {
+        delay = std::max(delay, voice.Left() + Frames(kResultAfterDisc));
+      }
+    }
+  }
   for (std::size_t tried = 0; tried < voices_.size(); ++tried) {
     const std::size_t index = (next_ + tried) % voices_.size();
     if (!voices_[index].Playing()) {
@@ -20,7 +28,7 @@ void Mixer::Start(const Cue& cue) {
       break;
     }
   }
-  voices_[next_] = Voice(cue);
+  voices_[next_] = Voice(cue, delay);
   next_ = (next_ + 1) % voices_.size();
 }
 

@@ -15,7 +15,8 @@ namespace zumeko {
 // at any moment.
 class Mixer {
  public:
-  // The cue starts with the next frame mixed.
+  // The cue starts with the next frame mixed; a result, once the discs
+  // heard have ended (kResultAfterDisc).
   void Start(const Cue& cue);
   // Writes the next `frames` frames, left and right interleaved; silence
   // once every sound has ended.

@@ -121,6 +121,10 @@ constexpr SoundShape ShapeOf(const Cue& cue) {
   return {};
 }
 
+// A result comes as the last disc lands, or soon after: it waits until that
+// disc's sound has ended, and this much more, so that both are heard.
+inline constexpr std::chrono::milliseconds kResultAfterDisc = 60ms;
+
 // How many sounds may be heard at once: more than the game ever makes (a
 // disc, the result and refused presses); the oldest gives way to a new one.
 inline constexpr std::size_t kMostVoices = 8;

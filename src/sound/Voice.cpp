@@ -6,7 +6,7 @@
 
 namespace zumeko {
 
-Voice::Voice(const Cue& cue) : shape_(ShapeOf(cue)) {
+Voice::Voice(const Cue& cue, std::int64_t delay) : shape_(ShapeOf(cue)), kind_(cue.kind), frame_(-delay) {
   // Equal power: a disc in the middle is as loud as one at either side.
   const double angle = (shape_.pan + 1.0) * std::numbers::pi / 4.0;
   left_ = static_cast<float>(std::cos(angle));
@@ -31,6 +31,7 @@ double NoteLevel(const Timbre& timbre, std::int64_t frame, std::int64_t length, 
 
 bool Voice::AddTo(float* mix, std::size_t frames) {
   for (std::size_t out = 0; out < frames && Playing(); ++out, ++frame_) {
+    if (frame_ < 0) continue;
     double sample = 0.0;
     for (std::size_t index = 0; index < shape_.note_count; ++index) {
       const Note& note = shape_.notes[index];

@@ -13,17 +13,20 @@ namespace zumeko {
 class Voice {
  public:
   Voice() = default;
-  explicit Voice(const Cue& cue);
+  // The cue's sound, beginning `delay` frames from now.
+  explicit Voice(const Cue& cue, std::int64_t delay = 0);
 
   // Adds the next `frames` frames of the sound to `mix`, left and right
   // interleaved; returns false once the sound has ended.
   bool AddTo(float* mix, std::size_t frames);
   bool Playing() const { return frame_ < length_; }
-  // How many frames the whole sound lasts.
-  std::int64_t Length() const { return length_; }
+  // How many frames are left to hear, its delay included.
+  std::int64_t Left() const { return length_ - frame_; }
+  Cue::Kind Kind() const { return kind_; }
 
  private:
   SoundShape shape_{};
+  Cue::Kind kind_ = Cue::Kind::Disc;
   float left_ = 0;  // the pan's share of each speaker
   float right_ = 0;
   std::int64_t frame_ = 0;

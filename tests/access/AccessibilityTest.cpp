@@ -476,10 +476,17 @@ TEST_F(AccessibilityTest, F1TellsTheKeys) {
   EXPECT_EQ(LastNews(), kHelpText);
   EXPECT_EQ(BoardTable()->text(QAccessible::Description), FromUtf8(kHelpText));
   for (const char* key :
-       {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "Tab", "Control N"}) {
+       {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "G zet het geluid", "Tab",
+        "Control N"}) {
     EXPECT_NE(kHelpText.find(key), std::string_view::npos) << key;
   }
   EXPECT_EQ(kHelpText.find(':'), std::string_view::npos) << "a colon is read aloud";
+}
+
+// A window without the game's sounds answers the sound key: there is none.
+TEST_F(AccessibilityTest, TheSoundKeyWithoutSoundsTellsThereIsNone) {
+  Key(Qt::Key_G);
+  EXPECT_EQ(LastNews(), "Geen geluid");
 }
 
 // Tab takes the keyboard from the board to "Opnieuw" and back, Shift+Tab too.

@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                         kBad,
                         Says::kNothing,
                         "zumeko: unknown option '--' (zumeko --help lists the options)\n"},
+        CommandLineCase{"SoundOn", {"--sound"}, std::nullopt, Says::kNothing, ""},
+        CommandLineCase{"SoundOffWithOneDash", {"-no-sound"}, std::nullopt, Says::kNothing, ""},
+        CommandLineCase{"SoundBesideQtOptions", {"-platform", "xcb", "--sound"}, std::nullopt, Says::kNothing, ""},
         CommandLineCase{"QtOptionWithoutItsValue",
                         {"-reverse", "-style"},
                         kBad,
@@ -158,10 +161,34 @@ TEST(CommandLineUsageTest, FitsATerminalAndListsOnlyOptionsThatAreTaken) {
       EXPECT_TRUE(!answer.status || *answer.status == 0) << words[i];
     }
   }
-  for (const char* listed : {"--help", "--version", "-platform", "-display", "-style"}) {
+  for (const char* listed : {"--help", "--version", "--sound", "--no-sound", "-platform", "-display", "-style"}) {
     EXPECT_TRUE(options.contains(listed)) << listed << " is missing from\n" << usage.out;
   }
 }
+
+// The sound the command line asks for: the last of --sound and --no-sound,
+// with one dash or two; never a Qt option's value.
+struct SoundCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::optional<bool> asked;
+
+  friend void PrintTo(const SoundCase& row, std::ostream* out) { testing::PrintCase(row, out); }
+};
+
+class SoundAskedForTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SoundAskedForTest, IsTheLastSoundOptionGiven) {
+  EXPECT_EQ(SoundAskedFor(GetParam().arguments), GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SoundAskedForTest,
+    ::testing::Values(SoundCase{"None", {"-platform", "xcb"}, std::nullopt}, SoundCase{"On", {"--sound"}, true},
+                      SoundCase{"Off", {"--no-sound"}, false}, SoundCase{"OnWithOneDash", {"-sound"}, true},
+                      SoundCase{"TheLastCounts", {"--sound", "-reverse", "--no-sound"}, false},
+                      SoundCase{"NotAsAQtOptionsValue", {"-title", "--sound"}, std::nullopt}),
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace zumeko

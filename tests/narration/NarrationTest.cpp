@@ -242,7 +242,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {{}, {}, {"6 leeg"}, {}}},
         TurnCase{
             "TheBoardGetsTheKeyboard", {.keyboard = false}, {}, false, BoardFocused{}, {}, {{}, 5, {"6 leeg"}, {}}},
-        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, {}, {std::string(kHelpText)}, {}}}),
+        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, {}, {std::string(kHelpText)}, {}}},
+        // The sound key's answer, told alone.
+        TurnCase{"TheSoundIsOn", {}, {}, false, SoundSwitched{SoundSetting::On}, {}, {{}, {}, {"Geluid aan"}, {}}},
+        TurnCase{"TheSoundIsOff", {}, {}, false, SoundSwitched{SoundSetting::Off}, {}, {{}, {}, {"Geluid uit"}, {}}},
+        TurnCase{"ThereIsNoSound",
+                 {},
+                 {},
+                 false,
+                 SoundSwitched{SoundSetting::NoDevice},
+                 {},
+                 {{}, {}, {"Geen geluid"}, {}}}),
     testing::CaseName{});
 
 }  // namespace

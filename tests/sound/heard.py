@@ -82,11 +82,13 @@ class SoundServer:
         return float("inf")
 
     def streams(self):
-        """The playback streams the server has, by the name of the client."""
+        """The playback streams the server has, by the name of the client,
+        but for the test's own silence."""
         listed = subprocess.run(["pactl", "list", "sink-inputs"], env=self.environment, capture_output=True,
                                 text=True).stdout
-        return [line.split("=", 1)[1].strip().strip('"') for line in listed.splitlines()
-                if line.strip().startswith("application.process.binary")]
+        names = [line.split("=", 1)[1].strip().strip('"') for line in listed.splitlines()
+                 if line.strip().startswith("application.process.binary")]
+        return [name for name in names if name != "pacat"]
 
     def freeze(self):
         os.kill(self.process.pid, signal.SIGSTOP)
