@@ -24,8 +24,8 @@ class GameSounds::Relay final : public SoundOutputListener {
   Relay(GameSounds* sounds, std::uint32_t attempt) : sounds_(sounds), attempt_(attempt) {}
   void Opened(bool playing) override { playing_ = playing; }
   void Lost() override {
-    QMetaObject::invokeMethod(sounds_, [sounds = sounds_, attempt = attempt_] { sounds->Lost(attempt); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        sounds_, [sounds = sounds_, attempt = attempt_] { sounds->Lost(attempt); }, Qt::QueuedConnection);
   }
   bool Playing() const { return playing_; }
 
@@ -69,7 +69,8 @@ GameSounds::GameSounds(ReadableWindow& window, FormListener& told, QSettings& se
   if (wanted) Keep(*wanted);
   // Opened once the window is up, so that the window comes first.
   if (settings_.value(kSoundKey, false).toBool()) {
-    QMetaObject::invokeMethod(this, [this] { Open(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Open(false); }, Qt::QueuedConnection);
   }
 }
 
@@ -128,8 +129,8 @@ void GameSounds::Open(bool tell) {
 void GameSounds::Close() {
   output_ = nullptr;
   if (in_thread_ == nullptr) return;
-  QMetaObject::invokeMethod(in_thread_, [side = in_thread_] { side->Close(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      in_thread_, [side = in_thread_] { side->Close(); }, Qt::QueuedConnection);
 }
 
 void GameSounds::Opened(std::uint32_t attempt, SoundOutput* output, bool playing) {

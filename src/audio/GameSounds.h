@@ -76,13 +76,13 @@ class GameSounds final : public QObject, public WindowSound {
   FormListener& told_;
   QSettings& settings_;
   Opener opener_;
-  QThread* thread_ = nullptr;     // made when first needed; left running if it is stuck
+  QThread* thread_ = nullptr;        // made when first needed; left running if it is stuck
   ThreadSide* in_thread_ = nullptr;  // lives in the thread: what is posted there runs there
   QTimer patience_;
   SoundSetting setting_ = SoundSetting::Off;
   bool opening_ = false;
-  bool tell_opening_ = false;    // the key asked, and hears how the opening went
-  std::uint32_t attempt_ = 0;    // the opening under way or the latest; earlier ones' reports are stale
+  bool tell_opening_ = false;      // the key asked, and hears how the opening went
+  std::uint32_t attempt_ = 0;      // the opening under way or the latest; earlier ones' reports are stale
   SoundOutput* output_ = nullptr;  // while on: the thread's, which it destroys there
   GameState shown_{};              // the window at the end of the last handler
   bool new_game_pressed_ = false;

@@ -30,8 +30,8 @@ void DeviceOutput::Open() {
     return;
   }
   sink_ = new QAudioSink(device, format, this);
-  sink_->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(
-      std::chrono::duration_cast<std::chrono::microseconds>(kLead).count())));
+  sink_->setBufferSize(static_cast<qsizetype>(
+      format.bytesForDuration(std::chrono::duration_cast<std::chrono::microseconds>(kLead).count())));
   device_ = sink_->start();
   if (device_ == nullptr || sink_->error() != QAudio::NoError) {
     Fail();

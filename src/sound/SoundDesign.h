@@ -85,15 +85,15 @@ inline constexpr double kDiscVolume = 0.28;
 // The player wins: C5 E5 G5 C6, rising, the chime's bright timbre.
 inline constexpr double kWinVolume = 0.26;
 inline constexpr std::array<Note, kMostNotes> kWinNotes{{{0ms, 200ms, 523.25, &kChimeTimbre},
-                                                          {110ms, 200ms, 659.26, &kChimeTimbre},
-                                                          {220ms, 200ms, 783.99, &kChimeTimbre},
-                                                          {330ms, 420ms, 1046.50, &kChimeTimbre}}};
+                                                         {110ms, 200ms, 659.26, &kChimeTimbre},
+                                                         {220ms, 200ms, 783.99, &kChimeTimbre},
+                                                         {330ms, 420ms, 1046.50, &kChimeTimbre}}};
 // The computer wins: G4 Eb4 C4, falling in minor, the mallet's dull timbre.
 inline constexpr double kLossVolume = 0.30;
 inline constexpr std::array<Note, kMostNotes> kLossNotes{{{0ms, 220ms, 392.00, &kMalletTimbre},
-                                                           {170ms, 220ms, 311.13, &kMalletTimbre},
-                                                           {340ms, 480ms, 261.63, &kMalletTimbre},
-                                                           {}}};
+                                                          {170ms, 220ms, 311.13, &kMalletTimbre},
+                                                          {340ms, 480ms, 261.63, &kMalletTimbre},
+                                                          {}}};
 // A refused move: one short low note, heard in the column that refused it.
 inline constexpr Note kRefusedNote{0ms, 130ms, 130.81, &kReedTimbre};  // C3
 inline constexpr double kRefusedVolume = 0.35;

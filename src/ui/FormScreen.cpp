@@ -138,9 +138,7 @@ void FormScreen::SetCaption(Component label, std::string_view text) {
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
 }
 
-void FormScreen::PressHandled(Component target, std::optional<Refusal> refusal) {
-  told_.PressHandled(target, refusal);
-}
+void FormScreen::PressHandled(Component target, std::optional<Refusal> refusal) { told_.PressHandled(target, refusal); }
 
 Moment FormScreen::Now() const { return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_); }
 

@@ -475,9 +475,8 @@ TEST_F(AccessibilityTest, F1TellsTheKeys) {
   Key(Qt::Key_F1);
   EXPECT_EQ(LastNews(), kHelpText);
   EXPECT_EQ(BoardTable()->text(QAccessible::Description), FromUtf8(kHelpText));
-  for (const char* key :
-       {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "G zet het geluid", "Tab",
-        "Control N"}) {
+  for (const char* key : {"Pijl links", "Home", "End", "Enter", "spatie", "pijl omlaag", "1 tot 9", "G zet het geluid",
+                          "Tab", "Control N"}) {
     EXPECT_NE(kHelpText.find(key), std::string_view::npos) << key;
   }
   EXPECT_EQ(kHelpText.find(':'), std::string_view::npos) << "a colon is read aloud";

@@ -182,13 +182,13 @@ TEST_P(SoundAskedForTest, IsTheLastSoundOptionGiven) {
   EXPECT_EQ(SoundAskedFor(GetParam().arguments), GetParam().asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, SoundAskedForTest,
-    ::testing::Values(SoundCase{"None", {"-platform", "xcb"}, std::nullopt}, SoundCase{"On", {"--sound"}, true},
-                      SoundCase{"Off", {"--no-sound"}, false}, SoundCase{"OnWithOneDash", {"-sound"}, true},
-                      SoundCase{"TheLastCounts", {"--sound", "-reverse", "--no-sound"}, false},
-                      SoundCase{"NotAsAQtOptionsValue", {"-title", "--sound"}, std::nullopt}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Arguments, SoundAskedForTest,
+                         ::testing::Values(SoundCase{"None", {"-platform", "xcb"}, std::nullopt},
+                                           SoundCase{"On", {"--sound"}, true}, SoundCase{"Off", {"--no-sound"}, false},
+                                           SoundCase{"OnWithOneDash", {"-sound"}, true},
+                                           SoundCase{"TheLastCounts", {"--sound", "-reverse", "--no-sound"}, false},
+                                           SoundCase{"NotAsAQtOptionsValue", {"-title", "--sound"}, std::nullopt}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace zumeko

@@ -73,9 +73,8 @@ class GameSoundsTest : public testing::FormFixture {
  protected:
   GameSounds& Sounds(Device device, std::optional<bool> wanted = std::nullopt) {
     device_ = device;
-    sounds_ = std::make_unique<GameSounds>(form_, told_, settings_, wanted, [this](SoundOutputListener& listener) {
-      return Open(listener);
-    });
+    sounds_ = std::make_unique<GameSounds>(form_, told_, settings_, wanted,
+                                           [this](SoundOutputListener& listener) { return Open(listener); });
     form_.UseSound(*sounds_);
     return *sounds_;
   }

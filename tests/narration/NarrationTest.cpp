@@ -246,13 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The sound key's answer, told alone.
         TurnCase{"TheSoundIsOn", {}, {}, false, SoundSwitched{SoundSetting::On}, {}, {{}, {}, {"Geluid aan"}, {}}},
         TurnCase{"TheSoundIsOff", {}, {}, false, SoundSwitched{SoundSetting::Off}, {}, {{}, {}, {"Geluid uit"}, {}}},
-        TurnCase{"ThereIsNoSound",
-                 {},
-                 {},
-                 false,
-                 SoundSwitched{SoundSetting::NoDevice},
-                 {},
-                 {{}, {}, {"Geen geluid"}, {}}}),
+        TurnCase{
+            "ThereIsNoSound", {}, {}, false, SoundSwitched{SoundSetting::NoDevice}, {}, {{}, {}, {"Geen geluid"}, {}}}),
     testing::CaseName{});
 
 }  // namespace

@@ -53,32 +53,60 @@ TEST_P(HandlerEndCuesTest, AreWhatTheWindowNowShows) {
   EXPECT_EQ(std::vector<Cue>(cues.begin(), cues.end()), c.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, HandlerEndCuesTest,
-    ::testing::Values(
-        HandlerEndCase{"ThePlayersDiscLands", kEmpty, "........./........./........./........./........./...r.....",
-                       false, false, false, {Cue::Disc(Side::Player, 4, 6)}},
-        HandlerEndCase{"TheComputersDiscLands", "........./........./........./........./........./...r.....",
-                       "........./........./........./........./...g...../...r.....", false, false, false,
-                       {Cue::Disc(Side::Computer, 4, 5)}},
-        // The referee's tick finds the four that the last disc made, and
-        // the player hears the result, not that disc again.
-        HandlerEndCase{"ThePlayerWins", "........./........./........./........./ggg....../rrrr.....",
-                       "........./........./........./........./ggg....../rrrr.....", true, true, false,
-                       {Cue::Win()}},
-        HandlerEndCase{"TheComputerWins", "........./........./........./........./rrr....../gggg...r.",
-                       "........./........./........./........./rrr....../gggg...r.", true, false, false,
-                       {Cue::Loss()}},
-        // A tick held through the computer's drop finds its four at once.
-        HandlerEndCase{"TheComputersDiscWinsInTheSameTurn",
-                       "........./........./........./........./rrr....../ggg....r.",
-                       "........./........./........./........./rrr....../gggg...r.", true, false, false,
-                       {Cue::Disc(Side::Computer, 4, 6), Cue::Loss()}},
-        HandlerEndCase{"ANewGameEmptiesTheBoard", "........./........./........./........./...g...../...r.....",
-                       kEmpty, false, false, true, {Cue::NewGame()}},
-        HandlerEndCase{"ATickThatChangesNothing", "........./........./........./........./........./...r.....",
-                       "........./........./........./........./........./...r.....", false, false, false, {}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Handlers, HandlerEndCuesTest,
+                         ::testing::Values(HandlerEndCase{"ThePlayersDiscLands",
+                                                          kEmpty,
+                                                          "........./........./........./........./........./...r.....",
+                                                          false,
+                                                          false,
+                                                          false,
+                                                          {Cue::Disc(Side::Player, 4, 6)}},
+                                           HandlerEndCase{"TheComputersDiscLands",
+                                                          "........./........./........./........./........./...r.....",
+                                                          "........./........./........./........./...g...../...r.....",
+                                                          false,
+                                                          false,
+                                                          false,
+                                                          {Cue::Disc(Side::Computer, 4, 5)}},
+                                           // The referee's tick finds the four that the last disc made, and
+                                           // the player hears the result, not that disc again.
+                                           HandlerEndCase{"ThePlayerWins",
+                                                          "........./........./........./........./ggg....../rrrr.....",
+                                                          "........./........./........./........./ggg....../rrrr.....",
+                                                          true,
+                                                          true,
+                                                          false,
+                                                          {Cue::Win()}},
+                                           HandlerEndCase{"TheComputerWins",
+                                                          "........./........./........./........./rrr....../gggg...r.",
+                                                          "........./........./........./........./rrr....../gggg...r.",
+                                                          true,
+                                                          false,
+                                                          false,
+                                                          {Cue::Loss()}},
+                                           // A tick held through the computer's drop finds its four at once.
+                                           HandlerEndCase{"TheComputersDiscWinsInTheSameTurn",
+                                                          "........./........./........./........./rrr....../ggg....r.",
+                                                          "........./........./........./........./rrr....../gggg...r.",
+                                                          true,
+                                                          false,
+                                                          false,
+                                                          {Cue::Disc(Side::Computer, 4, 6), Cue::Loss()}},
+                                           HandlerEndCase{"ANewGameEmptiesTheBoard",
+                                                          "........./........./........./........./...g...../...r.....",
+                                                          kEmpty,
+                                                          false,
+                                                          false,
+                                                          true,
+                                                          {Cue::NewGame()}},
+                                           HandlerEndCase{"ATickThatChangesNothing",
+                                                          "........./........./........./........./........./...r.....",
+                                                          "........./........./........./........./........./...r.....",
+                                                          false,
+                                                          false,
+                                                          false,
+                                                          {}}),
+                         testing::CaseName{});
 
 struct PressCase {
   const char* name;
