@@ -59,27 +59,7 @@ class SoundServer:
             if time.monotonic() > deadline or self.process.poll() is not None:
                 raise AssertionError("PulseAudio did not start")
             time.sleep(0.05)
-        # A null sink that nothing plays on renders two seconds at a time,
-        # and takes a stream's shorter latency only once those are done: the
-        # first sound would wait for them, and a recording's block would come
-        # before it is heard. A device's sink renders as it plays. So does the
-        # null sink while a stream of low latency plays on it, silence here,
-        # once the two seconds it rendered before are over.
-        start(["pacat", "--playback", "--device=" + SINK, "--format=s16le", "--rate=%d" % RATE,
-               "--channels=%d" % CHANNELS, "--latency-msec=5", "--raw", "/dev/zero"], self.environment)
-        while self.sink_latency() > SINK_LATENCY:
-            if time.monotonic() > deadline:
-                raise AssertionError("the null sink's latency stayed at %.3f s" % self.sink_latency())
-            time.sleep(0.05)
-
-    def sink_latency(self):
-        """The sink's latency now, in seconds, as the server tells it."""
-        listed = subprocess.run(["pactl", "list", "sinks"], env=self.environment, capture_output=True,
-                                text=True).stdout
-        for line in listed.splitlines():
-            if line.strip().startswith("Latency:"):
-                return int(line.split()[1]) / 1e6
-        return float("inf")
+        render_as_a_device(start, self.environment, SINK)
 
     def streams(self):
         """The playback streams the server has, by the name of the client,
@@ -101,14 +81,43 @@ class SoundServer:
         self.process.wait()
 
 
-class Recording:
-    """The sink's monitor, recorded from now until stop()."""
+def sink_latency(environment, sink):
+    """A sink's latency now, in seconds, as its server tells it."""
+    listed = subprocess.run(["pactl", "list", "sinks"], env=environment, capture_output=True, text=True).stdout
+    named = False
+    for line in listed.splitlines():
+        if line.strip().startswith("Name:"):
+            named = line.split(":", 1)[1].strip() == sink
+        if named and line.strip().startswith("Latency:"):
+            return int(line.split()[1]) / 1e6
+    return float("inf")
 
-    def __init__(self, server):
+
+def render_as_a_device(start, environment, sink):
+    """Has a null sink render as a device's sink does, as it plays.
+
+    A null sink that nothing plays on renders two seconds at a time, and
+    takes a stream's shorter latency only once those are done: the first
+    sound would wait for them, and a recording's block would come before it
+    is heard. While a stream of low latency plays on it, silence here, it
+    renders as it plays, once the two seconds it rendered before are over."""
+    start(["pacat", "--playback", "--device=" + sink, "--format=s16le", "--rate=%d" % RATE,
+           "--channels=%d" % CHANNELS, "--latency-msec=5", "--raw", "/dev/zero"], environment)
+    deadline = time.monotonic() + 15
+    while sink_latency(environment, sink) > SINK_LATENCY:
+        if time.monotonic() > deadline:
+            raise AssertionError("the null sink's latency stayed at %.3f s" % sink_latency(environment, sink))
+        time.sleep(0.05)
+
+
+class Recording:
+    """A sink's monitor, recorded from now until stop()."""
+
+    def __init__(self, environment, sink=SINK):
         self.process = subprocess.Popen(
-            ["parec", "--device=%s.monitor" % SINK, "--format=s16le", "--rate=%d" % RATE,
+            ["parec", "--device=%s.monitor" % sink, "--format=s16le", "--rate=%d" % RATE,
              "--channels=%d" % CHANNELS, "--latency-msec=5", "--raw"],
-            env=server.environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.blocks = []  # (arrival, bytes)
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()

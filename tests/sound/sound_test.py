@@ -96,7 +96,7 @@ class Game:
         test.addCleanup(self.news.close)
         self.frames = Frames(self.session.display, "Zumeko")
         test.addCleanup(self.frames.close)
-        self.recording = Recording(self.server) if server and not frozen else None
+        self.recording = Recording(self.server.environment) if server and not frozen else None
         self.landed = []  # (side, column, row, the frame's moment)
         # The window's first frames are drawn; the moves come after.
         time.sleep(0.5)
