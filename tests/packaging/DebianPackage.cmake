@@ -1,9 +1,9 @@
 # Packs the build in BUILD_DIR into a Debian package in WORK_DIR and checks it
 # as Debian checks its own: lintian, with its pedantic and experimental tags,
 # finds no error, warning, info or pedantic tag (an experimental one is only
-# shown), hardening-check finds the installed program hardened, and it
-# recommends Qt's Wayland platform. WORK_DIR is removed afterwards, whatever
-# the outcome.
+# shown), hardening-check finds the installed program hardened, it recommends
+# Qt's Wayland platform, and it depends on Qt Multimedia for its audio module.
+# WORK_DIR is removed afterwards, whatever the outcome.
 #
 #   cmake -D BUILD_DIR=... -D WORK_DIR=... -D CPACK=... -D LINTIAN=... -D HARDENING_CHECK=... -D BINDIR=...
 #         -D PROCESSOR=...
@@ -29,6 +29,14 @@ else()
     OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT recommends MATCHES "(^|[ ,])qt6-wayland([ ,(]|$)")
     Fail("the package recommends [${recommends}], not qt6-wayland")
+  endif()
+
+  # Qt Multimedia, which only the audio module links, and which the program
+  # loads only for sound: dpkg-shlibdeps finds it there.
+  execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT depends MATCHES "(^|[ ,])libqt6multimedia6([ ,(]|$)")
+    Fail("the package depends on [${depends}], not on libqt6multimedia6")
   endif()
 
   set(root ${WORK_DIR}/root)

@@ -30,10 +30,10 @@ Frames16 Mixed(std::initializer_list<Cue> cues, std::chrono::milliseconds length
 
 double Rms(const Frames16& mixed, int channel) {
   double sum = 0;
-  for (std::size_t index = static_cast<std::size_t>(channel); index < mixed.size(); index += kChannels) {
+  for (auto index = static_cast<std::size_t>(channel); index < mixed.size(); index += kChannels) {
     sum += static_cast<double>(mixed[index]) * mixed[index];
   }
-  return std::sqrt(sum / static_cast<double>(mixed.size() / kChannels));
+  return std::sqrt(sum * kChannels / static_cast<double>(mixed.size()));
 }
 
 // How strongly the mix holds `pitch`, both channels together.
@@ -52,7 +52,8 @@ double Strength(const Frames16& mixed, double pitch) {
 // The last frame heard, in milliseconds from the start.
 double HeardFor(const Frames16& mixed) {
   const auto last = std::find_if(mixed.rbegin(), mixed.rend(), [](std::int16_t sample) { return sample != 0; });
-  return static_cast<double>(std::distance(last, mixed.rend()) / kChannels) * 1000.0 / kSampleRate;
+  const auto samples = static_cast<double>(std::distance(last, mixed.rend()));
+  return samples / kChannels * 1000.0 / kSampleRate;
 }
 
 // Column 1 at the left to column 9 at the right, each further right than the
