@@ -11,8 +11,13 @@
 
 #include "access/BridgedForm.h"
 #include "app/CommandLine.h"
-#include "atspi_guard/AtSpiGuard.h"
 #include "model/GameState.h"
+#ifdef ZUMEKO_ATSPI_GUARD
+#include "atspi_guard/AtSpiGuard.h"
+#endif
+#ifdef _WIN32
+#include "app/WindowsConsole.h"
+#endif
 
 namespace {
 
@@ -87,6 +92,9 @@ void KeepStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  zumeko::ReachTheStartingConsole();
+#endif
   // --help, --version and mistakes are answered before Qt starts, so they need no display.
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const std::optional<int> status = zumeko::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
@@ -100,8 +108,10 @@ int main(int argc, char* argv[]) {
   }
   start_up_messages.clear();
 
+#ifdef ZUMEKO_ATSPI_GUARD
   // Before any reader can call: Qt's AT-SPI bridge crashes on some calls.
   zumeko::InstallAtSpiGuard();
+#endif
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
   zumeko::BridgedForm bridged(state);
