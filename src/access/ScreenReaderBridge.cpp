@@ -3,16 +3,16 @@
 #include <QAccessible>
 
 #include "access/AccessibleBoard.h"
-#include "access/AccessibleForm.h"
+#include "access/AccessibleWindow.h"
 #include "ui/Utf8.h"
 
 namespace zumeko {
 
-ScreenReaderBridge::ScreenReaderBridge(ReadableWindow& window, QWidget& form)
+ScreenReaderBridge::ScreenReaderBridge(ReadableWindow& window, QWidget& widget)
     : window_(window),
       memory_(FirstMemory(View())),
-      status_(new GameStatus(form, FromUtf8(memory_.status), this)),
-      route_(MakeNewsRoute(form, *status_)) {
+      status_(new GameStatus(widget, FromUtf8(memory_.status), this)),
+      route_(MakeNewsRoute(widget, *status_)) {
   setObjectName(QStringLiteral("ScreenReaderBridge"));
   window_.Listen(*this);
 }
@@ -30,14 +30,14 @@ void ScreenReaderBridge::Narrate(const Happening& happening) {
 }
 
 void ScreenReaderBridge::Tell(const Narration& narration) {
-  // The window's interface is the bridge's, as BridgedForm makes sure.
-  auto* form = static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&status_->Form()));
+  // The window's interface is the bridge's, as BridgedWindow makes sure.
+  auto* window_interface = static_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&status_->Window()));
   for (const Cell cell : narration.renamed) {
-    QAccessibleEvent renamed(form->Board()->Cell(cell.column, cell.row), QAccessible::NameChanged);
+    QAccessibleEvent renamed(window_interface->Board()->Cell(cell.column, cell.row), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
   if (narration.focus_column) {
-    QAccessibleEvent focus(form->ColumnButton(*narration.focus_column), QAccessible::Focus);
+    QAccessibleEvent focus(window_interface->ColumnButton(*narration.focus_column), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
   for (const std::string& news : narration.news) route_.Announce(FromUtf8(news));

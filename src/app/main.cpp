@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "app/CommandLine.h"
 #include "atspi_guard/AtSpiGuard.h"
 #include "model/GameState.h"
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
   zumeko::InstallAtSpiGuard();
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
-  zumeko::BridgedForm bridged(state);
-  bridged.Form().show();
+  zumeko::BridgedWindow bridged(state);
+  bridged.Window().show();
   return QApplication::exec();
 }

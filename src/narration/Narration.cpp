@@ -43,7 +43,7 @@ void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
 // keyboard.
 void NarrateCursor(Narration& narration, const WindowView& now) {
   if (now.board_has_keyboard) narration.focus_column = now.cursor_column;
-  narration.news.push_back(ColumnContents(now.state.Board, now.cursor_column));
+  narration.news.push_back(ColumnContents(now.state.board, now.cursor_column));
 }
 
 void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowView& now) {
@@ -52,8 +52,8 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   std::vector<LastMove> landed;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const CellCode code = after.Board.At(column, row);
-      if (code == before.Board.At(column, row)) continue;
+      const CellCode code = after.board.At(column, row);
+      if (code == before.board.At(column, row)) continue;
       narration.renamed.push_back({column, row});
       if (code != kEmptyCell) landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
     }
@@ -65,9 +65,9 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   }
   for (const LastMove& move : landed) {
     KeepLastMove(memory.last_moves, move);
-    if (!CompletesAFour(after.Board, move)) narration.news.push_back(LandedNews(move.side, move.column, move.row));
+    if (!CompletesAFour(after.board, move)) narration.news.push_back(LandedNews(move.side, move.column, move.row));
   }
-  if (before.GameActive && !after.GameActive) narration.news.push_back(ResultNews(after));
+  if (before.game_active && !after.game_active) narration.news.push_back(ResultNews(after));
 
   std::string status = StatusText(after, memory.last_moves);
   if (status != memory.status) {

@@ -39,10 +39,10 @@ TEST_P(EventOrderTest, InputWaitsForItsTurnAndGoesBeforeATickDueMeanwhile) {
   screen_.RunUntil(c.inputs.back().at + 3s);
 
   EXPECT_EQ(screen_.History(), c.history);
-  EXPECT_EQ(ToText(state_.Board), c.board_after);
-  EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(state_.PlayerScore, c.player_score);
-  EXPECT_EQ(state_.ComputerScore, 0);
+  EXPECT_EQ(ToText(state_.board), c.board_after);
+  EXPECT_EQ(state_.player_turn, c.player_turn_after);
+  EXPECT_EQ(state_.player_score, c.player_score);
+  EXPECT_EQ(state_.computer_score, 0);
   EXPECT_TRUE(events_.Idle());
 }
 
@@ -65,8 +65,8 @@ class PressRefusalTest : public testing::GameFixture, public ::testing::WithPara
 TEST_P(PressRefusalTest, IsReportedWithItsReason) {
   const RefusalCase& c = GetParam();
   SetUpBoard(c.board);
-  state_.GameActive = c.game_active;
-  const Board before = state_.Board;
+  state_.game_active = c.game_active;
+  const Board before = state_.board;
   Press(c.pressed);
   std::vector<std::string> refusals;
   for (const std::string& line : screen_.Log()) {
@@ -74,10 +74,10 @@ TEST_P(PressRefusalTest, IsReportedWithItsReason) {
   }
   if (*c.reported == '\0') {
     EXPECT_TRUE(refusals.empty()) << refusals.front();
-    EXPECT_FALSE(state_.Board == before);
+    EXPECT_FALSE(state_.board == before);
   } else {
     EXPECT_EQ(refusals, std::vector<std::string>{c.reported});
-    EXPECT_EQ(state_.Board, before);
+    EXPECT_EQ(state_.board, before);
   }
 }
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PressRefusalTest, TheComputersTriesAreNotPresses) {
   SetUpBoard("........./........./........./........./........./rrrr.....");
-  state_.PlayerTurn = false;
+  state_.player_turn = false;
   Tick();
   Tick();
   for (const std::string& line : screen_.Log()) EXPECT_EQ(line.find(" refused "), std::string::npos) << line;
@@ -110,9 +110,9 @@ TEST_F(TickOrderTest, ANewGameDropsAHeldTickAndTheNextComesAFullPeriodAfterIt) {
   screen_.Schedule(0ms, ClickColumn(4));
   screen_.Schedule(300ms, ClickNewGame());
   screen_.RunUntil(799ms);
-  ASSERT_TRUE(game_.Timer1().Held()) << "the tick due at 500 ms waits for the drop";
+  ASSERT_TRUE(game_.Timer().Held()) << "the tick due at 500 ms waits for the drop";
   screen_.RunUntil(800ms);
-  EXPECT_FALSE(game_.Timer1().Held());
+  EXPECT_FALSE(game_.Timer().Held());
   EXPECT_EQ(NextTickDue(), 1300ms);
 }
 
@@ -123,7 +123,7 @@ TEST_F(TickOrderTest, AfterAHeldTickTheNextKeepsThePeriodWhereItCan) {
   screen_.Schedule(400ms, ClickColumn(4));  // lands in row 2 at 600 ms
   screen_.RunUntil(600ms);
   EXPECT_EQ(NextTickDue(), 1000ms);
-  EXPECT_FALSE(state_.PlayerTurn) << "the computer's answer began at 600 ms";
+  EXPECT_FALSE(state_.player_turn) << "the computer's answer began at 600 ms";
 }
 
 // The player's drop (400 to 1200 ms) and the computer's move made by hand
@@ -132,11 +132,11 @@ TEST_F(TickOrderTest, TicksMissedDuringALongHandlerAreNotMadeUp) {
   screen_.Schedule(400ms, ClickColumn(1));
   screen_.Schedule(500ms, ClickColumn(2));
   screen_.RunUntil(1999ms);
-  ASSERT_TRUE(game_.Timer1().Held());
+  ASSERT_TRUE(game_.Timer().Held());
   EXPECT_EQ(NextTickDue(), 500ms) << "the first tick to fall due is held, and no other";
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
   screen_.RunUntil(2000ms);
-  EXPECT_FALSE(game_.Timer1().Held());
+  EXPECT_FALSE(game_.Timer().Held());
   EXPECT_EQ(screen_.AlarmDue(Alarm::Tick), 2500ms);
 }
 
@@ -154,20 +154,20 @@ TEST_F(TickOrderTest, AbandoningStopsEverything) {
   EXPECT_FALSE(events_.HandlerRunning());
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Step));
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
-  const Board board = state_.Board;
+  const Board board = state_.board;
   events_.StepDue();
   events_.TickDue();
   events_.Arrive(Input::Press(Component::NewGameButton()));
   screen_.RunUntil(5s);
-  EXPECT_EQ(state_.Board, board) << "the computer's disc never lands, and column 5 is not played";
-  EXPECT_FALSE(state_.PlayerTurn);
+  EXPECT_EQ(state_.board, board) << "the computer's disc never lands, and column 5 is not played";
+  EXPECT_FALSE(state_.player_turn);
 }
 
 TEST(EventQueueLifetimeTest, DestroyingTheQueueInTheMiddleOfAMoveFreesItsParts) {
   GameState state{};
   testing::RecordingScreen screen;
   Game game(state, screen);
-  game.FormCreate();
+  game.Start();
   {
     EventQueue events(game, screen);
     screen.Attach(events);

@@ -50,12 +50,12 @@ struct Sight {
 WindowView View(const Sight& sight) {
   WindowView view{{}, sight.cursor, sight.keyboard};
   GameState& state = view.state;
-  state.Board = ParseBoard(sight.board).board;
-  state.GameActive = !sight.player_won;
-  state.PlayerWon = sight.player_won;
-  state.PlayerTurn = sight.player_turn;
-  state.PlayerScore = sight.player_score;
-  state.ComputerScore = sight.computer_score;
+  state.board = ParseBoard(sight.board).board;
+  state.game_active = !sight.player_won;
+  state.player_won = sight.player_won;
+  state.player_turn = sight.player_turn;
+  state.player_score = sight.player_score;
+  state.computer_score = sight.computer_score;
   return view;
 }
 
