@@ -12,7 +12,7 @@ ScreenReaderBridge::ScreenReaderBridge(ReadableWindow& window, QWidget& widget)
     : window_(window),
       memory_(FirstMemory(View())),
       status_(new GameStatus(widget, FromUtf8(memory_.status), this)),
-      route_(MakeNewsRoute(widget, *status_)) {
+      route_(*status_) {
   setObjectName(QStringLiteral("ScreenReaderBridge"));
   window_.Listen(*this);
 }
@@ -23,8 +23,8 @@ WindowView ScreenReaderBridge::View() const {
   return {window_.State(), window_.CursorColumn(), window_.WidgetOf(Component::BoardPicture())->hasFocus()};
 }
 
-void ScreenReaderBridge::Narrate(const Happening& happening) {
-  Narrated narrated = zumeko::Narrate(memory_, View(), happening);
+void ScreenReaderBridge::Hear(const Happening& happening) {
+  Narrated narrated = Narrate(memory_, View(), happening);
   memory_ = std::move(narrated.memory);
   Tell(narrated.narration);
 }
@@ -44,18 +44,18 @@ void ScreenReaderBridge::Tell(const Narration& narration) {
   if (narration.status) status_->Rename(FromUtf8(*narration.status));
 }
 
-void ScreenReaderBridge::HandlerEnded() { Narrate(zumeko::HandlerEnded{}); }
+void ScreenReaderBridge::HandlerEnded() { Hear(HandlerEnd{}); }
 
 void ScreenReaderBridge::PressHandled(Component target, std::optional<Refusal> refusal) {
-  Narrate(zumeko::PressHandled{target, refusal});
+  Hear(HandledPress{target, refusal});
 }
 
-void ScreenReaderBridge::CursorMoved() { Narrate(zumeko::CursorMoved{}); }
+void ScreenReaderBridge::CursorMoved() { Hear(CursorMove{}); }
 
 void ScreenReaderBridge::BoardFocused() {
-  QMetaObject::invokeMethod(this, &ScreenReaderBridge::NarrateBoardFocused, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &ScreenReaderBridge::HearBoardFocus, Qt::QueuedConnection);
 }
 
-void ScreenReaderBridge::HelpAsked() { Narrate(zumeko::HelpAsked{}); }
+void ScreenReaderBridge::HelpAsked() { Hear(HelpRequest{}); }
 
 }  // namespace zumeko

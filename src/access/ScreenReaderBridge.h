@@ -43,8 +43,9 @@ class ScreenReaderBridge final : public QObject, public WindowListener {
 
  private:
   WindowView View() const;
-  void Narrate(const Happening& happening);
-  void NarrateBoardFocused() { Narrate(zumeko::BoardFocused{}); }
+  // Has the happening narrated, and tells a reader what the narration says.
+  void Hear(const Happening& happening);
+  void HearBoardFocus() { Hear(BoardFocus{}); }
   void Tell(const Narration& narration);
 
   ReadableWindow& window_;

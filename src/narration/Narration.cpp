@@ -79,7 +79,7 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
 
 // A new game is told once its handler has shown it; a refused move at once,
 // with why. A press of a hidden marker is not told: nothing was there.
-void NarratePress(ReaderMemory& memory, Narration& narration, const PressHandled& press) {
+void NarratePress(ReaderMemory& memory, Narration& narration, const HandledPress& press) {
   if (press.target == Component::NewGameButton()) {
     memory.new_game_pressed = true;
   } else if (press.refusal && *press.refusal != Refusal::NotShown) {
@@ -98,11 +98,11 @@ Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happen
   // Every kind of happening has its case: one the window gains does not
   // compile until it has one here.
   std::visit(Overloaded{
-                 [&](const HandlerEnded& /*ended*/) { NarrateHandlerEnd(next, narration, now); },
-                 [&](const PressHandled& press) { NarratePress(next, narration, press); },
-                 [&](const CursorMoved& /*moved*/) { NarrateCursor(narration, now); },
-                 [&](const BoardFocused& /*focused*/) { NarrateCursor(narration, now); },
-                 [&](const HelpAsked& /*asked*/) { narration.news.emplace_back(kHelpText); },
+                 [&](const HandlerEnd& /*ended*/) { NarrateHandlerEnd(next, narration, now); },
+                 [&](const HandledPress& press) { NarratePress(next, narration, press); },
+                 [&](const CursorMove& /*moved*/) { NarrateCursor(narration, now); },
+                 [&](const BoardFocus& /*focused*/) { NarrateCursor(narration, now); },
+                 [&](const HelpRequest& /*asked*/) { narration.news.emplace_back(kHelpText); },
              },
              happening);
   return narrated;
