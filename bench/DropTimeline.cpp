@@ -20,6 +20,7 @@
 
 #include "access/BridgedWindow.h"
 #include "model/GameState.h"
+#include "ui/WindowScreen.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ int main(int argc, char* argv[]) {
   zumeko::GameWindow& window = bridged.Window();
   window.show();
   auto* game_timer = window.findChild<QTimer*>(QString::fromLatin1(zumeko::kGameTimerName));
+  // A running handler always waits for its next step on this timer; once
+  // it is stopped, the game has settled.
+  auto* step_timer = window.findChild<QTimer*>(QString::fromLatin1(zumeko::kStepTimerName));
   auto* new_game = static_cast<QAbstractButton*>(window.WidgetOf(Component::NewGameButton()));
   RowPaints paints(window);
   QElapsedTimer settle;
@@ -89,10 +93,10 @@ int main(int argc, char* argv[]) {
   for (int drop = 0; drop < drops; ++drop) {
     new_game->click();
     game_timer->stop();  // the computer does not answer
-    RunUntil([&] { return window.Events().Idle(); });
+    RunUntil([&] { return !step_timer->isActive(); });
     paints.Click();
     window.PressColumn(kColumn);
-    RunUntil([&] { return window.Events().Idle() && paints.PaintedMs().back() >= 0; });
+    RunUntil([&] { return !step_timer->isActive() && paints.PaintedMs().back() >= 0; });
     for (std::size_t row = 0; row < late_ms.size(); ++row) {
       late_ms[row].push_back(paints.PaintedMs()[row] - kScheduleMs[row]);
     }

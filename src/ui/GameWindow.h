@@ -33,8 +33,6 @@ class GameWindow final : public QWidget, public ReadableWindow {
   void Listen(WindowListener& listener) override { game_screen_.Listen(listener); }
   void StopListening() override { game_screen_.StopListening(); }
 
-  const EventQueue& Events() const { return events_; }
-
  protected:
   // A key does what ActionOfKey (ui/KeyAction.h) says: one that plays a
   // column acts on the marker shown over it, as a click on their spot does.

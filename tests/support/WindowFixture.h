@@ -15,6 +15,7 @@
 #include "model/GameState.h"
 #include "support/Positions.h"
 #include "ui/GameWindow.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko::testing {
 
@@ -49,11 +50,18 @@ class WindowFixture : public ::testing::Test {
 
   // The game timer's alarm: it goes off when a tick falls due.
   QTimer* Timer() const { return window_.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)); }
+  // The alarm of a running handler's next step.
+  QTimer* StepTimer() const { return window_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName)); }
+
+  // Whether no handler runs and nothing waits. A running handler always
+  // waits for its next step on the step timer, and input waits, or a tick is
+  // held, only while one runs (core/EventQueue.h).
+  bool Idle() const { return !StepTimer()->isActive(); }
 
   // Lets the event loop run until no handler runs and nothing waits.
   [[nodiscard]] bool WaitUntilIdle() const {
     constexpr int kPatience = 5000;  // ms: a move, a tick and the computer's move, with room to spare
-    return QTest::qWaitFor([this] { return window_.Events().Idle(); }, kPatience);
+    return QTest::qWaitFor([this] { return Idle(); }, kPatience);
   }
 
   // Puts a position on the board and shows the disc picture of every occupied

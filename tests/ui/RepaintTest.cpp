@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/WindowFixture.h"
-#include "ui/WindowScreen.h"
 
 namespace zumeko {
 namespace {
@@ -119,7 +118,7 @@ class StepPaintRecorder final : public QObject {
 // jumps and never vanishes.
 TEST_F(RepaintTest, AFallingDiscIsPaintedOnlyAtTheStepsThatShowIt) {
   Timer()->stop();  // the computer does not answer
-  auto* step_timer = window_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName));
+  QTimer* step_timer = StepTimer();
   ASSERT_NE(step_timer, nullptr);
   StepPaintRecorder recorder(window_, *step_timer);
 

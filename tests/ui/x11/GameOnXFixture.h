@@ -118,7 +118,7 @@ class GameOnXFixture : public WindowFixture {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished() && pressed == reader_presses_.size(); }, kPatience));
     QSignalSpy ticks(Timer(), &QTimer::timeout);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && window_.Events().Idle(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && Idle(); }, kPatience));
   }
 
   std::string Caption(Side side) const { return Find<QLabel>(Component::ScoreLabel(side))->text().toStdString(); }
