@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/MoveRefusal.h"
 #include "model/BoardText.h"
+#include "opponent/ComputerChoice.h"
 #include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "support/OrderCases.h"
@@ -60,7 +62,17 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 
-class PressRefusalTest : public testing::GameFixture, public ::testing::WithParamInterface<RefusalCase> {};
+class PressRefusalTest : public testing::GameFixture, public ::testing::WithParamInterface<RefusalCase> {
+ protected:
+  // The refusals reported so far.
+  std::vector<std::string> Refusals() const {
+    std::vector<std::string> refusals;
+    for (const std::string& line : screen_.Log()) {
+      if (line.find(" refused ") != std::string::npos) refusals.push_back(line);
+    }
+    return refusals;
+  }
+};
 
 TEST_P(PressRefusalTest, IsReportedWithItsReason) {
   const RefusalCase& c = GetParam();
@@ -68,10 +80,7 @@ TEST_P(PressRefusalTest, IsReportedWithItsReason) {
   state_.game_active = c.game_active;
   const Board before = state_.board;
   Press(c.pressed);
-  std::vector<std::string> refusals;
-  for (const std::string& line : screen_.Log()) {
-    if (line.find(" refused ") != std::string::npos) refusals.push_back(line);
-  }
+  const std::vector<std::string> refusals = Refusals();
   if (*c.reported == '\0') {
     EXPECT_TRUE(refusals.empty()) << refusals.front();
     EXPECT_FALSE(state_.board == before);
@@ -96,12 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0 refused Image87 hidden"}),
     testing::CaseName{});
 
+// After the player's four the computer tries its column at every tick, and
+// is refused as a press of that column would be; but only the press is
+// reported.
 TEST_F(PressRefusalTest, TheComputersTriesAreNotPresses) {
   SetUpBoard("........./........./........./........./........./rrrr.....");
   state_.player_turn = false;
+  const int tried = ChooseComputerColumn(state_.board).column;
+  ASSERT_NE(tried, 0) << "the computer has a column to try";
   Tick();
+  ASSERT_FALSE(state_.game_active) << "the first tick's referee has found the four";
+  ASSERT_FALSE(state_.player_turn) << "so the computer tries at every tick";
+  ASSERT_EQ(MoveRefusal(state_, tried), Refusal::GameOver) << "and every try is refused";
   Tick();
-  for (const std::string& line : screen_.Log()) EXPECT_EQ(line.find(" refused "), std::string::npos) << line;
+  EXPECT_EQ(Refusals(), std::vector<std::string>{}) << "two tries are refused unreported";
+
+  const Component marker = KeyTarget(screen_, tried);
+  Press(marker);
+  EXPECT_EQ(Refusals(), std::vector<std::string>{"1000 refused " + std::string(marker.ObjectName()) + " over"});
 }
 
 class TickOrderTest : public testing::GameFixture {};
