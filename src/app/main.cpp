@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "app/CommandLine.h"
 #include "model/GameState.h"
 #ifdef ZUMEKO_ATSPI_GUARD
@@ -56,6 +56,14 @@ QByteArray DisplayOf(const QString& plugin) {
   return {};
 }
 
+// What to install where a platform plugin is missing, as Debian packs it.
+// Wayland's plugin is a package of its own, which the game's package only
+// recommends; X11's comes with Qt's GUI library, which the game links.
+QString InstallHint(const QString& plugin) {
+  if (plugin == QLatin1String("wayland")) return QStringLiteral(" (on Debian, install qt6-wayland)");
+  return {};
+}
+
 [[noreturn]] void FailToStart(const QString& fatal) {
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
@@ -71,8 +79,8 @@ QByteArray DisplayOf(const QString& plugin) {
   // failure would hide why the display that is there could not be used.
   if (const QByteArray on = DisplayOf(missing); !on.isEmpty()) {
     std::fprintf(stderr,
-                 "zumeko: cannot open the window on the display \"%s\": Qt's platform plugin \"%s\" is missing\n",
-                 on.constData(), missing.toLocal8Bit().constData());
+                 "zumeko: cannot open the window on the display \"%s\": Qt's platform plugin \"%s\" is missing%s\n",
+                 on.constData(), missing.toLocal8Bit().constData(), InstallHint(missing).toLocal8Bit().constData());
   } else if (out_of_reach && display.isEmpty() && wayland.isEmpty()) {
     std::fputs("zumeko: no display to open the window on (DISPLAY is not set)\n", stderr);
   } else if (out_of_reach) {
@@ -114,7 +122,7 @@ int main(int argc, char* argv[]) {
 #endif
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
-  zumeko::BridgedForm bridged(state);
-  bridged.Form().show();
+  zumeko::BridgedWindow bridged(state);
+  bridged.Window().show();
   return QApplication::exec();
 }

@@ -27,11 +27,12 @@ if(SYSTEM STREQUAL "Linux")
     DISPLAY=${closed_display} ${GAME} -platform xcb)
 endif()
 # Qt's Wayland platform missing where a Wayland display is named: the game
-# names the plugin, rather than the X display that Qt tries next and finds
-# out of reach or unset. A copy of the game stands beside a qt.conf that
-# takes its plugins from a folder holding all of Qt's platforms but Wayland's.
-# Where the plugin is there, a Wayland display no server answers is out of
-# reach like an X one. QT_PLATFORMS is Qt's folder of platform plugins.
+# names the plugin and Debian's package of it, rather than the X display
+# that Qt tries next and finds out of reach or unset. A copy of the game
+# stands beside a qt.conf that takes its plugins from a folder holding all of
+# Qt's platforms but Wayland's. Where the plugin is there, a Wayland display
+# no server answers is out of reach like an X one. QT_PLATFORMS is Qt's
+# folder of platform plugins.
 if(SYSTEM STREQUAL "Linux")
   set(closed_wayland_display zumeko-closed-display)
   file(REMOVE_RECURSE ${WORK_DIR})
@@ -48,7 +49,7 @@ if(SYSTEM STREQUAL "Linux")
   get_filename_component(game_name ${GAME} NAME)
   foreach(display --unset=DISPLAY DISPLAY=${closed_display})
     expect_start_up_error(
-      "zumeko: cannot open the window on the display \"${closed_wayland_display}\": Qt's platform plugin \"wayland\" is missing"
+      "zumeko: cannot open the window on the display \"${closed_wayland_display}\": Qt's platform plugin \"wayland\" is missing (on Debian, install qt6-wayland)"
       ${display} WAYLAND_DISPLAY=${closed_wayland_display} XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=${WORK_DIR}
       ${WORK_DIR}/${game_name})
   endforeach()

@@ -96,13 +96,13 @@ TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
   screen.Attach(events);
 
   const std::size_t before = allocations;
-  game.FormCreate();
+  game.Start();
   int games_won = 0;
   for (int round = 0; round < 3; ++round) {
     // The player presses the red markers from the left; the computer answers
     // at each tick, until one of them has four or the board is full.
-    for (int move = 0; move < 60 && state.GameActive; ++move) {
-      if (state.PlayerTurn) {
+    for (int move = 0; move < 60 && state.game_active; ++move) {
+      if (state.player_turn) {
         events.Arrive(Input::Press(Component::Marker(Side::Player, 1 + move % kColumnCount)));
         // A second press while the disc falls waits for its turn.
         events.Arrive(Input::Press(Component::Marker(Side::Computer, 1 + move % kColumnCount)));
@@ -110,7 +110,7 @@ TEST(NoAllocationTest, AWholeGameAllocatesNothing) {
       screen.RunNextTick();
     }
     for (int blink = 0; blink < 4; ++blink) screen.RunNextTick();
-    if (!state.GameActive) ++games_won;
+    if (!state.game_active) ++games_won;
     events.Arrive(Input::Press(Component::NewGameButton()));
   }
   const std::size_t during = allocations - before;

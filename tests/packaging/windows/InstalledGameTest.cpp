@@ -11,16 +11,18 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "artwork/Layout.h"
 #include "model/GameState.h"
 #include "packaging/windows/WindowsDesktop.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko::testing {
 namespace {
@@ -66,30 +68,31 @@ std::string Describe(const Difference& difference) {
 // installed game must show to the pixel.
 class ReferenceWindow {
  public:
-  QImage Picture() { return form_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  double Scale() const { return form_.devicePixelRatioF(); }
+  QImage Picture() { return window_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  double Scale() const { return window_.devicePixelRatioF(); }
 
   // A click on a column's red marker, or a key, and the computer's answer.
   void ClickColumn(int column) {
-    QTest::mouseClick(form_.WidgetOf(Component::Marker(Side::Player, column)), Qt::LeftButton);
+    QTest::mouseClick(window_.WidgetOf(Component::Marker(Side::Player, column)), Qt::LeftButton);
     AwaitPlayersTurn();
   }
   void Key(Qt::Key key) {
-    QTest::keyClick(&form_, key);
+    QTest::keyClick(&window_, key);
     AwaitPlayersTurn();
   }
-  bool PlayerHasWon() const { return state_.PlayerWon; }
-  bool Shown(Component component) const { return !form_.WidgetOf(component)->isHidden(); }
+  bool PlayerHasWon() const { return state_.player_won; }
+  bool Shown(Component component) const { return !window_.WidgetOf(component)->isHidden(); }
 
  private:
+  // No handler runs: none waits for its next step.
+  bool Idle() const { return !window_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName))->isActive(); }
   void AwaitPlayersTurn() {
-    ASSERT_TRUE(
-        WaitFor([this] { return form_.Events().Idle() && (state_.PlayerTurn || !state_.GameActive); }, kPatience));
+    ASSERT_TRUE(WaitFor([this] { return Idle() && (state_.player_turn || !state_.game_active); }, kPatience));
   }
 
   GameState state_{};
-  BridgedForm bridged_{state_};
-  TForm1& form_ = bridged_.Form();
+  BridgedWindow bridged_{state_};
+  GameWindow& window_ = bridged_.Window();
 };
 
 class InstalledGameTest : public ::testing::Test {

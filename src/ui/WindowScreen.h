@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/GameScreen.h"
-#include "ui/FormListener.h"
 #include "ui/InputHold.h"
+#include "ui/WindowListener.h"
 
 namespace zumeko {
 
@@ -23,9 +23,9 @@ inline constexpr std::string_view kStepTimerName = "StepTimer";
 // with its two precise alarms (the game timer "Timer1" and the next step of a
 // move), and the window system's input, held for the game's queue. What each
 // turn did it tells the window's listener.
-class FormScreen final : public GameScreen {
+class WindowScreen final : public GameScreen {
  public:
-  explicit FormScreen(QWidget& form);
+  explicit WindowScreen(QWidget& window);
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
@@ -34,9 +34,9 @@ class FormScreen final : public GameScreen {
   // Where the alarms and the held input go.
   void Attach(EventQueue& events);
   // Who hears what each turn did, and what the window tells besides.
-  void Listen(FormListener& listener) { listener_ = &listener; }
+  void Listen(WindowListener& listener) { listener_ = &listener; }
   void StopListening();
-  FormListener& Listener() const { return *listener_; }
+  WindowListener& Listener() const { return *listener_; }
   // The window's own platform window, whose input is held.
   void HoldInputOf(QWindow& window) { input_.Watch(window); }
 
@@ -69,7 +69,7 @@ class FormScreen final : public GameScreen {
   QTimer tick_timer_;
   QTimer step_timer_;
   InputHold input_;
-  FormListener* listener_;
+  WindowListener* listener_;
 };
 
 }  // namespace zumeko
