@@ -22,6 +22,7 @@
 #include "artwork/Layout.h"
 #include "model/GameState.h"
 #include "packaging/windows/WindowsDesktop.h"
+#include "ui/GameWindow.h"
 #include "ui/WindowScreen.h"
 
 namespace zumeko::testing {
@@ -143,7 +144,7 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
   // Started from the Start menu's entry, at the display scale.
   const std::optional<PROCESS_INFORMATION> process = Start(QStringLiteral("\"%1\"").arg(target));
   ASSERT_TRUE(process);
-  const std::optional<HWND> game = GameWindow(process->dwProcessId);
+  const std::optional<HWND> game = FindGameWindow(process->dwProcessId);
   ASSERT_TRUE(game) << "no window";
   ReferenceWindow reference;
   ASSERT_DOUBLE_EQ(reference.Scale(), DisplayScale());

@@ -53,7 +53,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patien
   return true;
 }
 
-std::optional<HWND> GameWindow(DWORD process_id) {
+std::optional<HWND> FindGameWindow(DWORD process_id) {
   struct Search {
     DWORD process_id;
     HWND found;

@@ -34,7 +34,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patien
 
 // The top-level window titled "Zumeko" of another process than the test's,
 // once it shows; none if none shows within a few seconds.
-std::optional<HWND> GameWindow(DWORD process_id);
+std::optional<HWND> FindGameWindow(DWORD process_id);
 
 // The window's client area as the screen shows it, in device pixels.
 QImage GrabClientArea(HWND window);
