@@ -32,12 +32,13 @@ std::optional<DWORD> RunAndWait(const QString& command_line) {
   return code;
 }
 
-std::optional<PROCESS_INFORMATION> Start(const QString& program) {
-  std::wstring command = Wide(program);
+std::optional<PROCESS_INFORMATION> Start(const QString& command_line, DWORD flags) {
+  std::wstring command = Wide(command_line);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) == 0) {
+  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup, &process) ==
+      0) {
     return std::nullopt;
   }
   return process;

@@ -24,9 +24,10 @@ QString TestArgument(const std::string& name);
 // could not start.
 std::optional<DWORD> RunAndWait(const QString& command_line);
 
-// Starts a program, as Explorer starts a shortcut's target, in its own
-// folder; the process, or none if it could not start.
-std::optional<PROCESS_INFORMATION> Start(const QString& program);
+// Starts a command line; the process, or none if it could not start.
+// DETACHED_PROCESS among the flags starts it without the test's console, as
+// Explorer starts a program.
+std::optional<PROCESS_INFORMATION> Start(const QString& command_line, DWORD flags = 0);
 
 // Lets the test's own event loop run until `done` holds or `patience` has
 // passed; whether it holds.
