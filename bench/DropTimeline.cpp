@@ -18,8 +18,9 @@
 #include <functional>
 #include <vector>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "model/GameState.h"
+#include "ui/WindowScreen.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ constexpr std::array<int, zumeko::kRowCount> kScheduleMs = {50, 200, 350, 500, 6
 // The moment each row's disc is first painted, from the click.
 class RowPaints final : public QObject {
  public:
-  explicit RowPaints(const zumeko::TForm1& form) {
+  explicit RowPaints(const zumeko::GameWindow& window) {
     for (int row = 1; row <= zumeko::kRowCount; ++row) {
-      QWidget* disc = form.WidgetOf(Component::Disc(Side::Player, kColumn, row));
+      QWidget* disc = window.WidgetOf(Component::Disc(Side::Player, kColumn, row));
       disc->installEventFilter(this);
       discs_[static_cast<std::size_t>(row - 1)] = disc;
     }
@@ -75,12 +76,15 @@ int main(int argc, char* argv[]) {
   const int drops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
   static zumeko::GameState state{};
-  zumeko::BridgedForm bridged(state);
-  zumeko::TForm1& form = bridged.Form();
-  form.show();
-  auto* game_timer = form.findChild<QTimer*>(QString::fromLatin1(zumeko::kGameTimerName));
-  auto* new_game = static_cast<QAbstractButton*>(form.WidgetOf(Component::NewGameButton()));
-  RowPaints paints(form);
+  zumeko::BridgedWindow bridged(state);
+  zumeko::GameWindow& window = bridged.Window();
+  window.show();
+  auto* game_timer = window.findChild<QTimer*>(QString::fromLatin1(zumeko::kGameTimerName));
+  // A running handler always waits for its next step on this timer; once
+  // it is stopped, the game has settled.
+  auto* step_timer = window.findChild<QTimer*>(QString::fromLatin1(zumeko::kStepTimerName));
+  auto* new_game = static_cast<QAbstractButton*>(window.WidgetOf(Component::NewGameButton()));
+  RowPaints paints(window);
   QElapsedTimer settle;
   settle.start();
   RunUntil([&] { return settle.elapsed() > 500; });
@@ -89,10 +93,10 @@ int main(int argc, char* argv[]) {
   for (int drop = 0; drop < drops; ++drop) {
     new_game->click();
     game_timer->stop();  // the computer does not answer
-    RunUntil([&] { return form.Events().Idle(); });
+    RunUntil([&] { return !step_timer->isActive(); });
     paints.Click();
-    form.PressColumn(kColumn);
-    RunUntil([&] { return form.Events().Idle() && paints.PaintedMs().back() >= 0; });
+    window.PressColumn(kColumn);
+    RunUntil([&] { return !step_timer->isActive() && paints.PaintedMs().back() >= 0; });
     for (std::size_t row = 0; row < late_ms.size(); ++row) {
       late_ms[row].push_back(paints.PaintedMs()[row] - kScheduleMs[row]);
     }

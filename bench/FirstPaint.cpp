@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "model/GameState.h"
 
 namespace {
@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   static zumeko::GameState state{};
-  zumeko::BridgedForm bridged(state);
-  zumeko::TForm1& window = bridged.Form();
+  zumeko::BridgedWindow bridged(state);
+  zumeko::GameWindow& window = bridged.Window();
   FirstPaintWatcher watcher(clock);
   window.installEventFilter(&watcher);
   window.show();

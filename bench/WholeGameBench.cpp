@@ -20,14 +20,14 @@ void WholeGame(benchmark::State& state) {
   Game game(game_state, screen);
   EventQueue events(game, screen);
   screen.Attach(events);
-  game.FormCreate();
+  game.Start();
   std::mt19937 random(7);
   std::uniform_int_distribution<int> any_column(1, kColumnCount);
 
   long moves = 0;
   for (auto _ : state) {
-    for (int turn = 0; turn < kCellCount && game_state.GameActive; ++turn) {
-      if (game_state.PlayerTurn) {
+    for (int turn = 0; turn < kCellCount && game_state.game_active; ++turn) {
+      if (game_state.player_turn) {
         events.Arrive(Input::Press(Component::Marker(Side::Player, any_column(random))));
         ++moves;
       }

@@ -98,8 +98,8 @@ class AccessibleCell final : public TablePart, public QAccessibleTableCellInterf
 
 }  // namespace
 
-AccessibleBoard::AccessibleBoard(QAccessibleInterface& form, const ReadableWindow& window)
-    : form_(form), window_(window) {}
+AccessibleBoard::AccessibleBoard(QAccessibleInterface& window_interface, const ReadableWindow& window)
+    : window_interface_(window_interface), window_(window) {}
 
 // The parts hand their table out as their parent, which Qt passes around
 // non-const.
@@ -123,7 +123,7 @@ QAccessibleInterface* AccessibleBoard::Cell(int column, int row) const {
 }
 
 QRect AccessibleBoard::OnScreen(Rect place) const {
-  return ScreenRect(*static_cast<const QWidget*>(form_.object()), place);
+  return ScreenRect(*static_cast<const QWidget*>(window_interface_.object()), place);
 }
 
 // Shown with the board's picture; the keyboard's focus is the picture's, the

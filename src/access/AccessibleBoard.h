@@ -25,10 +25,11 @@ namespace zumeko {
 // says it has no focus.
 class AccessibleBoard final : public QAccessibleInterface, public QAccessibleTableInterface {
  public:
-  // `form` is the window's interface, `window` the window it reads.
-  AccessibleBoard(QAccessibleInterface& form, const ReadableWindow& window);
+  // `window_interface` is the window's own, the table's parent; `window` the
+  // window it reads.
+  AccessibleBoard(QAccessibleInterface& window_interface, const ReadableWindow& window);
 
-  const Board& board() const { return window_.State().Board; }
+  const Board& board() const { return window_.State().board; }
 
   // The cell of a board column and row, both counted from 1, and the headers
   // of a column and a row.
@@ -40,8 +41,8 @@ class AccessibleBoard final : public QAccessibleInterface, public QAccessibleTab
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return form_.window(); }
-  QAccessibleInterface* parent() const override { return &form_; }
+  QWindow* window() const override { return window_interface_.window(); }
+  QAccessibleInterface* parent() const override { return &window_interface_; }
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
   void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
   QRect rect() const override { return OnScreen(kBoardRect); }
@@ -81,7 +82,7 @@ class AccessibleBoard final : public QAccessibleInterface, public QAccessibleTab
  private:
   AccessibleBoard& Self() const;
 
-  QAccessibleInterface& form_;
+  QAccessibleInterface& window_interface_;
   const ReadableWindow& window_;
   RegisteredParts<kCellCount> cells_;
   RegisteredParts<kColumnCount> column_headers_;

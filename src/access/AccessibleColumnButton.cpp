@@ -10,8 +10,9 @@
 
 namespace zumeko {
 
-AccessibleColumnButton::AccessibleColumnButton(QAccessibleInterface& form, ReadableWindow& window, int column)
-    : form_(form), window_(window), column_(column) {}
+AccessibleColumnButton::AccessibleColumnButton(QAccessibleInterface& window_interface, ReadableWindow& window,
+                                               int column)
+    : window_interface_(window_interface), window_(window), column_(column) {}
 
 QString AccessibleColumnButton::text(QAccessible::Text type) const {
   return type == QAccessible::Name ? FromUtf8(ColumnName(column_)) : QString();
@@ -25,7 +26,7 @@ QAccessible::State AccessibleColumnButton::state() const {
 }
 
 QRect AccessibleColumnButton::rect() const {
-  return ScreenRect(*static_cast<const QWidget*>(form_.object()), MarkerRect(column_));
+  return ScreenRect(*static_cast<const QWidget*>(window_interface_.object()), MarkerRect(column_));
 }
 
 void* AccessibleColumnButton::interface_cast(QAccessible::InterfaceType type) {

@@ -17,10 +17,10 @@ namespace zumeko {
 // the cursor's column has the reader's focus.
 class AccessibleColumnButton final : public AccessiblePart, public QAccessibleActionInterface {
  public:
-  AccessibleColumnButton(QAccessibleInterface& form, ReadableWindow& window, int column);
+  AccessibleColumnButton(QAccessibleInterface& window_interface, ReadableWindow& window, int column);
 
-  QWindow* window() const override { return form_.window(); }
-  QAccessibleInterface* parent() const override { return &form_; }
+  QWindow* window() const override { return window_interface_.window(); }
+  QAccessibleInterface* parent() const override { return &window_interface_; }
   QString text(QAccessible::Text type) const override;
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override;
@@ -32,7 +32,7 @@ class AccessibleColumnButton final : public AccessiblePart, public QAccessibleAc
   QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
 
  private:
-  QAccessibleInterface& form_;
+  QAccessibleInterface& window_interface_;
   ReadableWindow& window_;
   int column_;
 };

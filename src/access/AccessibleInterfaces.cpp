@@ -5,11 +5,11 @@
 #include <QAccessibleObject>
 #include <QLabel>
 
-#include "access/AccessibleForm.h"
 #include "access/AccessibleLeaf.h"
 #include "access/AccessibleNewGameButton.h"
 #include "access/AccessibleScore.h"
 #include "access/AccessibleStatus.h"
+#include "access/AccessibleWindow.h"
 #include "access/GameStatus.h"
 #include "access/NewsRoute.h"
 #include "ui/ReadableWindow.h"
@@ -74,7 +74,7 @@ Reading ReadingOf(Component::Kind kind) {
 QAccessibleInterface* CreateInterface(const QString& /*class_name*/, QObject* object) {
   if (object == nullptr) return nullptr;
   if (auto* window = dynamic_cast<ReadableWindow*>(object)) {
-    return new AccessibleForm(qobject_cast<QWidget*>(object), *window);
+    return new AccessibleWindow(qobject_cast<QWidget*>(object), *window);
   }
   if (auto* status = qobject_cast<GameStatus*>(object)) return new AccessibleStatus(status);
   if (QAccessibleInterface* news = NewsRoute::InterfaceOf(object)) return news;

@@ -12,7 +12,7 @@ namespace zumeko {
 // not listed: they tell a reader nothing the table, the scores and the
 // column buttons do not. Qt makes a widget's interface as
 // soon as a text is set on it, and keeps it, so this comes before the
-// window's first widget is made (BridgedForm).
+// window's first widget is made (BridgedWindow).
 void InstallAccessibleInterfaces();
 
 // Whether a reader meets components of this kind: the window lists them.

@@ -17,7 +17,7 @@ static_assert(kStatusPlace.height > 0, "the window has room below the board");
 AccessibleStatus::AccessibleStatus(GameStatus* status) : QAccessibleObject(status), status_(status) {}
 
 QAccessibleInterface* AccessibleStatus::parent() const {
-  return QAccessible::queryAccessibleInterface(&status_->Form());
+  return QAccessible::queryAccessibleInterface(&status_->Window());
 }
 
 QAccessibleInterface* AccessibleStatus::child(int index) const {
@@ -40,6 +40,6 @@ QAccessible::State AccessibleStatus::state() const {
   return state;
 }
 
-QRect AccessibleStatus::rect() const { return ScreenRect(status_->Form(), kStatusPlace); }
+QRect AccessibleStatus::rect() const { return ScreenRect(status_->Window(), kStatusPlace); }
 
 }  // namespace zumeko

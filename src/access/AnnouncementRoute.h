@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "access/GameStatus.h"
+
 namespace zumeko {
 
 // How news reaches a screen reader where Qt can announce (Qt 6.8 and later):
@@ -17,7 +19,8 @@ namespace zumeko {
 // later (NewsRoute.h).
 class AnnouncementRoute {
  public:
-  explicit AnnouncementRoute(QWidget& window) : window_(window) {}
+  // The news is announced from the window the status belongs to.
+  explicit AnnouncementRoute(const GameStatus& status) : window_(status.Window()) {}
 
   void Announce(const QString& news) {
     QAccessibleAnnouncementEvent announcement(&window_, news);

@@ -5,8 +5,8 @@
 
 namespace zumeko {
 
-GameStatus::GameStatus(QWidget& form, QString text, QObject* parent)
-    : QObject(parent), form_(form), text_(std::move(text)) {
+GameStatus::GameStatus(QWidget& window, QString text, QObject* parent)
+    : QObject(parent), window_(window), text_(std::move(text)) {
   setObjectName(QStringLiteral("Status"));
 }
 

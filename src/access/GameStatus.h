@@ -13,15 +13,15 @@ class GameStatus final : public QObject {
   Q_OBJECT
 
  public:
-  GameStatus(QWidget& form, QString text, QObject* parent);
+  GameStatus(QWidget& window, QString text, QObject* parent);
 
-  QWidget& Form() const { return form_; }
+  QWidget& Window() const { return window_; }
   const QString& Text() const { return text_; }
   // The status becomes `text`, and readers are told of its new name.
   void Rename(const QString& text);
 
  private:
-  QWidget& form_;
+  QWidget& window_;
   QString text_;
 };
 

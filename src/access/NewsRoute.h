@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QWidget>
-
-#include "access/GameStatus.h"
-
 // How news reaches a screen reader, decided by the Qt the game is built with,
 // which builds that route alone (src/access/CMakeLists.txt defines
 // ZUMEKO_NEWS_IS_ANNOUNCED): the words are the same on either route. Qt 6.8
@@ -23,20 +19,12 @@
 
 namespace zumeko {
 
+// Either route is made from the status: notifications are shown inside it,
+// announcements come from its window.
 #if ZUMEKO_NEWS_IS_ANNOUNCED
 using NewsRoute = AnnouncementRoute;
 #else
 using NewsRoute = NotificationRoute;
 #endif
-
-// The route, given what it needs: the window it announces from, or the
-// status its notifications are shown inside.
-inline NewsRoute MakeNewsRoute([[maybe_unused]] QWidget& window, [[maybe_unused]] GameStatus& status) {
-#if ZUMEKO_NEWS_IS_ANNOUNCED
-  return NewsRoute(window);
-#else
-  return NewsRoute(status);
-#endif
-}
 
 }  // namespace zumeko

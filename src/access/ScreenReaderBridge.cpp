@@ -3,16 +3,16 @@
 #include <QAccessible>
 
 #include "access/AccessibleBoard.h"
-#include "access/AccessibleForm.h"
+#include "access/AccessibleWindow.h"
 #include "ui/Utf8.h"
 
 namespace zumeko {
 
-ScreenReaderBridge::ScreenReaderBridge(ReadableWindow& window, QWidget& form)
+ScreenReaderBridge::ScreenReaderBridge(ReadableWindow& window, QWidget& widget)
     : window_(window),
       memory_(FirstMemory(View())),
-      status_(new GameStatus(form, FromUtf8(memory_.status), this)),
-      route_(MakeNewsRoute(form, *status_)) {
+      status_(new GameStatus(widget, FromUtf8(memory_.status), this)),
+      route_(*status_) {
   setObjectName(QStringLiteral("ScreenReaderBridge"));
   window_.Listen(*this);
 }
@@ -23,41 +23,41 @@ WindowView ScreenReaderBridge::View() const {
   return {window_.State(), window_.CursorColumn(), window_.WidgetOf(Component::BoardPicture())->hasFocus()};
 }
 
-void ScreenReaderBridge::Narrate(const Happening& happening) {
-  Narrated narrated = zumeko::Narrate(memory_, View(), happening);
+void ScreenReaderBridge::Hear(const Happening& happening) {
+  Narrated narrated = Narrate(memory_, View(), happening);
   memory_ = std::move(narrated.memory);
   Tell(narrated.narration);
 }
 
 void ScreenReaderBridge::Tell(const Narration& narration) {
-  // The window's interface is the bridge's, as BridgedForm makes sure.
-  auto* form = static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(&status_->Form()));
+  // The window's interface is the bridge's, as BridgedWindow makes sure.
+  auto* window_interface = static_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&status_->Window()));
   for (const Cell cell : narration.renamed) {
-    QAccessibleEvent renamed(form->Board()->Cell(cell.column, cell.row), QAccessible::NameChanged);
+    QAccessibleEvent renamed(window_interface->Board()->Cell(cell.column, cell.row), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
   if (narration.focus_column) {
-    QAccessibleEvent focus(form->ColumnButton(*narration.focus_column), QAccessible::Focus);
+    QAccessibleEvent focus(window_interface->ColumnButton(*narration.focus_column), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
   for (const std::string& news : narration.news) route_.Announce(FromUtf8(news));
   if (narration.status) status_->Rename(FromUtf8(*narration.status));
 }
 
-void ScreenReaderBridge::HandlerEnded() { Narrate(zumeko::HandlerEnded{}); }
+void ScreenReaderBridge::HandlerEnded() { Hear(HandlerEnd{}); }
 
 void ScreenReaderBridge::PressHandled(Component target, std::optional<Refusal> refusal) {
-  Narrate(zumeko::PressHandled{target, refusal});
+  Hear(HandledPress{target, refusal});
 }
 
-void ScreenReaderBridge::CursorMoved() { Narrate(zumeko::CursorMoved{}); }
+void ScreenReaderBridge::CursorMoved() { Hear(CursorMove{}); }
 
 void ScreenReaderBridge::BoardFocused() {
-  QMetaObject::invokeMethod(this, &ScreenReaderBridge::NarrateBoardFocused, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &ScreenReaderBridge::HearBoardFocus, Qt::QueuedConnection);
 }
 
-void ScreenReaderBridge::HelpAsked() { Narrate(zumeko::HelpAsked{}); }
+void ScreenReaderBridge::HelpAsked() { Hear(HelpRequest{}); }
 
-void ScreenReaderBridge::SoundSwitched(SoundSetting now) { Narrate(zumeko::SoundSwitched{now}); }
+void ScreenReaderBridge::SoundSwitched(SoundSetting now) { Hear(SoundSwitch{now}); }
 
 }  // namespace zumeko

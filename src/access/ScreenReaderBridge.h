@@ -8,8 +8,8 @@
 #include "access/NewsRoute.h"
 #include "model/Component.h"
 #include "narration/Narration.h"
-#include "ui/FormListener.h"
 #include "ui/ReadableWindow.h"
+#include "ui/WindowListener.h"
 
 namespace zumeko {
 
@@ -20,12 +20,12 @@ namespace zumeko {
 // cells whose discs changed, moves the reader's focus to the cursor's column
 // button, announces the news by its route and renames the status, which it
 // owns.
-class ScreenReaderBridge final : public QObject, public FormListener {
+class ScreenReaderBridge final : public QObject, public WindowListener {
   Q_OBJECT
 
  public:
-  // `form` is the window's widget, read through `window`.
-  ScreenReaderBridge(ReadableWindow& window, QWidget& form);
+  // `widget` is the window's widget, read through `window`.
+  ScreenReaderBridge(ReadableWindow& window, QWidget& widget);
   ~ScreenReaderBridge() override;
 
   ScreenReaderBridge(const ScreenReaderBridge&) = delete;
@@ -44,8 +44,9 @@ class ScreenReaderBridge final : public QObject, public FormListener {
 
  private:
   WindowView View() const;
-  void Narrate(const Happening& happening);
-  void NarrateBoardFocused() { Narrate(zumeko::BoardFocused{}); }
+  // Has the happening narrated, and tells a reader what the narration says.
+  void Hear(const Happening& happening);
+  void HearBoardFocus() { Hear(BoardFocus{}); }
   void Tell(const Narration& narration);
 
   ReadableWindow& window_;

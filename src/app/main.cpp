@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "app/CommandLine.h"
-#include "atspi_guard/AtSpiGuard.h"
 #include "audio/GameSounds.h"
 #include "model/GameState.h"
+#ifdef ZUMEKO_ATSPI_GUARD
+#include "atspi_guard/AtSpiGuard.h"
+#endif
+#ifdef _WIN32
+#include "app/WindowsConsole.h"
+#endif
 
 namespace {
 
@@ -53,6 +58,14 @@ QByteArray DisplayOf(const QString& plugin) {
   return {};
 }
 
+// What to install where a platform plugin is missing, as Debian packs it.
+// Wayland's plugin is a package of its own, which the game's package only
+// recommends; X11's comes with Qt's GUI library, which the game links.
+QString InstallHint(const QString& plugin) {
+  if (plugin == QLatin1String("wayland")) return QStringLiteral(" (on Debian, install qt6-wayland)");
+  return {};
+}
+
 [[noreturn]] void FailToStart(const QString& fatal) {
   const QByteArray display = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
@@ -68,8 +81,8 @@ QByteArray DisplayOf(const QString& plugin) {
   // failure would hide why the display that is there could not be used.
   if (const QByteArray on = DisplayOf(missing); !on.isEmpty()) {
     std::fprintf(stderr,
-                 "zumeko: cannot open the window on the display \"%s\": Qt's platform plugin \"%s\" is missing\n",
-                 on.constData(), missing.toLocal8Bit().constData());
+                 "zumeko: cannot open the window on the display \"%s\": Qt's platform plugin \"%s\" is missing%s\n",
+                 on.constData(), missing.toLocal8Bit().constData(), InstallHint(missing).toLocal8Bit().constData());
   } else if (out_of_reach && display.isEmpty() && wayland.isEmpty()) {
     std::fputs("zumeko: no display to open the window on (DISPLAY is not set)\n", stderr);
   } else if (out_of_reach) {
@@ -89,6 +102,9 @@ void KeepStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+  zumeko::ReachTheStartingConsole();
+#endif
   // --help, --version and mistakes are answered before Qt starts, so they need no display.
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const std::optional<int> status = zumeko::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
@@ -102,17 +118,19 @@ int main(int argc, char* argv[]) {
   }
   start_up_messages.clear();
 
+#ifdef ZUMEKO_ATSPI_GUARD
   // Before any reader can call: Qt's AT-SPI bridge crashes on some calls.
   zumeko::InstallAtSpiGuard();
+#endif
   // The game state lives beside the window for the life of the process.
   static zumeko::GameState state{};
-  zumeko::BridgedForm bridged(state);
+  zumeko::BridgedWindow bridged(state);
   // The sound, off until the player turns it on, and the choice kept where
   // the desktop keeps a program's settings.
   QSettings settings(QStringLiteral("zumeko"), QStringLiteral("zumeko"));
-  zumeko::GameSounds sounds(bridged.Form(), bridged.Bridge(), settings, zumeko::SoundAskedFor(arguments));
-  bridged.Form().UseSound(sounds);
-  bridged.Form().show();
+  zumeko::GameSounds sounds(bridged.Window(), bridged.Bridge(), settings, zumeko::SoundAskedFor(arguments));
+  bridged.Window().UseSound(sounds);
+  bridged.Window().show();
   const int status = QApplication::exec();
   // A sound server that hangs holds the sounds' thread: the game ends
   // without waiting for it, or for anything of Qt's to be torn down.

@@ -16,8 +16,9 @@ namespace zumeko {
 //
 // Call it once the QGuiApplication exists; calling it again changes nothing.
 // It takes its place as soon as the bridge has registered itself on the bus,
-// and again whenever accessibility is switched off and on. Without AT-SPI (on
-// other platforms, or Qt's offscreen one) it does nothing.
+// and again whenever accessibility is switched off and on. Without AT-SPI
+// (on Qt's offscreen platform, say) it does nothing. It is built only for
+// the freedesktop.org desktops, where AT-SPI is.
 void InstallAtSpiGuard();
 
 }  // namespace zumeko

@@ -48,7 +48,7 @@ class GameSounds::ThreadSide final : public QObject {
   }
 };
 
-GameSounds::GameSounds(ReadableWindow& window, FormListener& told, QSettings& settings, std::optional<bool> wanted,
+GameSounds::GameSounds(ReadableWindow& window, WindowListener& told, QSettings& settings, std::optional<bool> wanted,
                        Opener opener)
     : window_(window),
       told_(told),

@@ -12,7 +12,7 @@
 #include "model/GameState.h"
 #include "model/SoundSetting.h"
 #include "sound/SoundOutput.h"
-#include "ui/FormListener.h"
+#include "ui/WindowListener.h"
 #include "ui/ReadableWindow.h"
 #include "ui/WindowSound.h"
 
@@ -39,7 +39,7 @@ class GameSounds final : public QObject, public WindowSound {
   // The sounds of `window`, whose listener `told` hears what the key comes
   // to; the choice is read from and kept in `settings`; `wanted` is the
   // command line's, if it made one.
-  GameSounds(ReadableWindow& window, FormListener& told, QSettings& settings, std::optional<bool> wanted,
+  GameSounds(ReadableWindow& window, WindowListener& told, QSettings& settings, std::optional<bool> wanted,
              Opener opener = {});
   ~GameSounds() override;
 
@@ -73,7 +73,7 @@ class GameSounds final : public QObject, public WindowSound {
   void Play(const Cue& cue);
 
   ReadableWindow& window_;
-  FormListener& told_;
+  WindowListener& told_;
   QSettings& settings_;
   Opener opener_;
   QThread* thread_ = nullptr;        // made when first needed; left running if it is stuck

@@ -46,7 +46,7 @@ void EventQueue::StepDue() {
 
 void EventQueue::TickDue() {
   if (abandoned_) return;
-  game_.Timer1().FallDue();
+  game_.Timer().FallDue();
   if (!running_ && !InputWaits()) RunWhatWaits();
 }
 
@@ -55,7 +55,7 @@ void EventQueue::Abandon() {
   running_ = Steps();
   waiting_.clear();
   next_ = 0;
-  game_.Timer1().SetEnabled(false);
+  game_.Timer().SetEnabled(false);
   screen_.CancelAlarm(Alarm::Step);
 }
 
@@ -95,7 +95,7 @@ void EventQueue::Press(Component target) {
   screen_.PressHandled(target, refusal);
   if (refusal) return;
   if (target.kind() == Component::Kind::NewGameButton) {
-    StartHandler(game_.SpeedButton1Click());
+    StartHandler(game_.NewGame());
   } else if (target.side() == Side::Player) {
     StartHandler(game_.PlayerColumnClick(target.column()));
   } else {
@@ -131,9 +131,9 @@ void EventQueue::RunWhatWaits() {
         next_ = 0;
       }
       Handle(input);
-    } else if (game_.Timer1().Held()) {
-      game_.Timer1().TakeHeldTick();
-      StartHandler(game_.Timer1Timer());
+    } else if (game_.Timer().Held()) {
+      game_.Timer().TakeHeldTick();
+      StartHandler(game_.Tick());
     } else {
       return;
     }

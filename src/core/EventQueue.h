@@ -39,8 +39,10 @@ class EventQueue {
 
   // Whether a handler is running, or waits for its next step.
   bool HandlerRunning() const { return static_cast<bool>(running_); }
-  // Whether anything runs, waits or is held.
-  bool Idle() const { return !running_ && !InputWaits() && !game_.Timer1().Held(); }
+  // Whether nothing runs, waits or is held. The game never asks: it is for
+  // the queue's tests, to tell that a run leaves nothing behind, which
+  // waiting input, the queue's own, shows nowhere else.
+  bool Idle() const { return !running_ && !InputWaits() && !game_.Timer().Held(); }
   // Whether a window event is being delivered, in its turn, right now.
   bool Delivering() const { return delivery_.underway; }
 

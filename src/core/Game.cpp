@@ -15,19 +15,19 @@
 
 namespace zumeko {
 
-void Game::FormCreate() {
-  state_.PlayerMarkersShown = true;
-  state_.GameActive = true;
-  state_.ComputerWon = false;
-  state_.PlayerWon = false;
-  state_.PlayerTurn = true;
-  state_.ScoreCounted = false;
-  state_.Board.Clear();
+void Game::Start() {
+  state_.player_markers_shown = true;
+  state_.game_active = true;
+  state_.computer_won = false;
+  state_.player_won = false;
+  state_.player_turn = true;
+  state_.score_counted = false;
+  state_.board.Clear();
 }
 
 Steps Game::ColumnClick(Side side, int column) {
   if (MoveRefusal(state_, column)) co_return;
-  const int row = state_.Board.FindDropRow(column);
+  const int row = state_.board.FindDropRow(column);
 
   const Component marker = Component::Marker(side, column);
   screen_.SetVisible(marker, false);
@@ -36,8 +36,8 @@ Steps Game::ColumnClick(Side side, int column) {
   co_await DropDisc(side, column, row);
 
   // The cell is written once the disc has landed, and the turn passes last.
-  state_.Board.Set(column, row, DiscCode(side));
-  state_.PlayerTurn = side == Side::Computer;
+  state_.board.Set(column, row, DiscCode(side));
+  state_.player_turn = side == Side::Computer;
 }
 
 // Shows the disc falling from row 1 to `target_row`, then hands the markers
@@ -60,22 +60,22 @@ Steps Game::DropDisc(Side side, int column, int target_row) {
 
   // Which set goes depends on the flag alone, not on whose disc fell. The
   // change reaches the screen with the next repaint, after the handler.
-  const Side shown = state_.PlayerMarkersShown ? Side::Player : Side::Computer;
+  const Side shown = state_.player_markers_shown ? Side::Player : Side::Computer;
   SetMarkersVisible(Opponent(shown), true);
   SetMarkersVisible(shown, false);
-  state_.PlayerMarkersShown = !state_.PlayerMarkersShown;
+  state_.player_markers_shown = !state_.player_markers_shown;
 }
 
 void Game::SetMarkersVisible(Side side, bool visible) {
   for (int column = 1; column <= kColumnCount; ++column) screen_.SetVisible(Component::Marker(side, column), visible);
 }
 
-Steps Game::SpeedButton1Click() {
+Steps Game::NewGame() {
   timer_.SetEnabled(false);
   screen_.SetVisible(Component::ScoreIcon(Side::Computer), true);
   screen_.SetVisible(Component::ScoreIcon(Side::Player), true);
-  state_.GameActive = true;
-  state_.ScoreCounted = false;
+  state_.game_active = true;
+  state_.score_counted = false;
   for (const Side side : {Side::Computer, Side::Player}) {
     for (int column = 1; column <= kColumnCount; ++column) {
       for (int row = 1; row <= kRowCount; ++row) screen_.SetVisible(Component::Disc(side, column, row), false);
@@ -90,28 +90,28 @@ Steps Game::SpeedButton1Click() {
   screen_.SetVisible(Component::Marker(Side::Computer, 1), false);
   screen_.SetVisible(Component::Banner(Side::Player), false);
   screen_.SetVisible(Component::Banner(Side::Computer), false);
-  state_.Board.Clear();
-  state_.PlayerMarkersShown = true;
-  state_.PlayerWon = false;
-  state_.ComputerWon = false;
+  state_.board.Clear();
+  state_.player_markers_shown = true;
+  state_.player_won = false;
+  state_.computer_won = false;
   timer_.SetEnabled(true);  // the first tick of the new game comes a full period later
-  state_.PlayerTurn = true;
+  state_.player_turn = true;
   co_return;
 }
 
 // The play is the last thing the call does: whether the handler accepts it or
 // refuses it (after a four), nothing else is tried until the next tick.
 Steps Game::ComputerMove() {
-  const int column = ChooseComputerColumn(state_.Board).column;
+  const int column = ChooseComputerColumn(state_.board).column;
   if (column != 0) co_await ComputerColumnClick(column);
 }
 
 // The referee runs first, so that a four the player has just made is found
 // before the computer moves. After the player's winning move the computer
 // still tries at every tick, and is refused.
-Steps Game::Timer1Timer() {
+Steps Game::Tick() {
   CheckLines(state_, screen_);
-  if (!state_.PlayerTurn) co_await ComputerMove();
+  if (!state_.player_turn) co_await ComputerMove();
 }
 
 }  // namespace zumeko

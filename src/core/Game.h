@@ -20,7 +20,7 @@ class Game {
 
   // Gives the state its starting values, once the window has been created
   // with the visibility of the start-up layout. Scores are left alone.
-  void FormCreate();
+  void Start();
 
   // The click handlers of the red and the green marker over `column`. A move
   // into a full column or after a four is refused without any visible effect.
@@ -28,20 +28,21 @@ class Game {
   Steps PlayerColumnClick(int column) { return ColumnClick(Side::Player, column); }
   Steps ComputerColumnClick(int column) { return ColumnClick(Side::Computer, column); }
 
-  // "Opnieuw": a new game, the player to move, the scores kept. A handler of
-  // one step.
-  Steps SpeedButton1Click();
+  // A click on "Opnieuw": a new game, the player to move, the scores kept. A
+  // handler of one step.
+  Steps NewGame();
 
-  // The 500 ms game tick.
-  Steps Timer1Timer();
+  // The 500 ms game tick: the referee looks for fours, then the computer
+  // moves if it is its turn.
+  Steps Tick();
 
   // The computer's move: plays the column its rule list chooses, if any,
   // through ComputerColumnClick, at most once per call.
   Steps ComputerMove();
 
   const GameState& State() const { return state_; }
-  GameTimer& Timer1() { return timer_; }
-  const GameTimer& Timer1() const { return timer_; }
+  GameTimer& Timer() { return timer_; }
+  const GameTimer& Timer() const { return timer_; }
   // Where the handlers' frames are kept.
   FramePool& Frames() { return frames_; }
   const FramePool& Frames() const { return frames_; }

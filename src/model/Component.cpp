@@ -5,7 +5,13 @@
 namespace zumeko {
 namespace {
 
-// "r34" is the player's disc in column 3, row 4; "g34" the computer's.
+// The components' object names are the ones the window has always given its
+// parts, and tests, tools and bug reports find the components by them; the
+// code calls each by what it is and looks its name up here. Only a disc's
+// name says what it is: "r34" is the player's disc in column 3, row 4, "g34"
+// the computer's. Every other picture is "Image" and a number, every text
+// "Label" and a number, the button "SpeedButton1" (as the window is "Form1"
+// and its game timer "Timer1"); those numbers tell neither place nor kind.
 static_assert(kColumnCount <= 9 && kRowCount <= 9, "a disc's name gives its column and its row in one digit each");
 constexpr auto kDiscNames = [] {
   std::array<std::array<char, 3>, kDiscCount> names{};

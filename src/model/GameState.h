@@ -7,19 +7,17 @@
 namespace zumeko {
 
 // The whole state of the game: one instance per process, zeroed when it is
-// made, given its starting values by FormCreate. The scores are never reset.
+// made, given its starting values by Game::Start. The scores are never reset.
 struct GameState {
-  // The game's name for the board; within this struct the name then means the
-  // member, so the type is written with its namespace.
-  zumeko::Board Board{};
-  bool PlayerMarkersShown{};  // the red markers are the shown set; flipped by every drop
-  bool GameActive{};          // moves are accepted; cleared when a four is found
-  bool ComputerWon{};
-  bool PlayerWon{};
-  bool PlayerTurn{};    // false: the computer moves at the next tick
-  bool ScoreCounted{};  // this game's result is in the scores
-  std::int32_t PlayerScore{};
-  std::int32_t ComputerScore{};
+  Board board{};
+  bool player_markers_shown{};  // the red markers are the shown set; flipped by every drop
+  bool game_active{};           // moves are accepted; cleared when a four is found
+  bool computer_won{};
+  bool player_won{};
+  bool player_turn{};    // false: the computer moves at the next tick
+  bool score_counted{};  // this game's result is in the scores
+  std::int32_t player_score{};
+  std::int32_t computer_score{};
 };
 
 }  // namespace zumeko

@@ -43,7 +43,7 @@ void KeepLastMove(std::vector<LastMove>& last_moves, const LastMove& move) {
 // keyboard.
 void NarrateCursor(Narration& narration, const WindowView& now) {
   if (now.board_has_keyboard) narration.focus_column = now.cursor_column;
-  narration.news.push_back(ColumnContents(now.state.Board, now.cursor_column));
+  narration.news.push_back(ColumnContents(now.state.board, now.cursor_column));
 }
 
 void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowView& now) {
@@ -52,8 +52,8 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   std::vector<LastMove> landed;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const CellCode code = after.Board.At(column, row);
-      if (code == before.Board.At(column, row)) continue;
+      const CellCode code = after.board.At(column, row);
+      if (code == before.board.At(column, row)) continue;
       narration.renamed.push_back({column, row});
       if (code != kEmptyCell) landed.push_back({code == kPlayerDisc ? Side::Player : Side::Computer, column, row});
     }
@@ -65,9 +65,9 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
   }
   for (const LastMove& move : landed) {
     KeepLastMove(memory.last_moves, move);
-    if (!CompletesAFour(after.Board, move)) narration.news.push_back(LandedNews(move.side, move.column, move.row));
+    if (!CompletesAFour(after.board, move)) narration.news.push_back(LandedNews(move.side, move.column, move.row));
   }
-  if (before.GameActive && !after.GameActive) narration.news.push_back(ResultNews(after));
+  if (before.game_active && !after.game_active) narration.news.push_back(ResultNews(after));
 
   std::string status = StatusText(after, memory.last_moves);
   if (status != memory.status) {
@@ -79,7 +79,7 @@ void NarrateHandlerEnd(ReaderMemory& memory, Narration& narration, const WindowV
 
 // A new game is told once its handler has shown it; a refused move at once,
 // with why. A press of a hidden marker is not told: nothing was there.
-void NarratePress(ReaderMemory& memory, Narration& narration, const PressHandled& press) {
+void NarratePress(ReaderMemory& memory, Narration& narration, const HandledPress& press) {
   if (press.target == Component::NewGameButton()) {
     memory.new_game_pressed = true;
   } else if (press.refusal && *press.refusal != Refusal::NotShown) {
@@ -98,12 +98,12 @@ Narrated Narrate(const ReaderMemory& memory, const WindowView& now, const Happen
   // Every kind of happening has its case: one the window gains does not
   // compile until it has one here.
   std::visit(Overloaded{
-                 [&](const HandlerEnded& /*ended*/) { NarrateHandlerEnd(next, narration, now); },
-                 [&](const PressHandled& press) { NarratePress(next, narration, press); },
-                 [&](const CursorMoved& /*moved*/) { NarrateCursor(narration, now); },
-                 [&](const BoardFocused& /*focused*/) { NarrateCursor(narration, now); },
-                 [&](const HelpAsked& /*asked*/) { narration.news.emplace_back(kHelpText); },
-                 [&](const SoundSwitched& switched) { narration.news.emplace_back(SoundNews(switched.now)); },
+                 [&](const HandlerEnd& /*ended*/) { NarrateHandlerEnd(next, narration, now); },
+                 [&](const HandledPress& press) { NarratePress(next, narration, press); },
+                 [&](const CursorMove& /*moved*/) { NarrateCursor(narration, now); },
+                 [&](const BoardFocus& /*focused*/) { NarrateCursor(narration, now); },
+                 [&](const HelpRequest& /*asked*/) { narration.news.emplace_back(kHelpText); },
+                 [&](const SoundSwitch& switched) { narration.news.emplace_back(SoundNews(switched.now)); },
              },
              happening);
   return narrated;

@@ -38,18 +38,18 @@ struct WindowView {
 };
 
 // What can happen in the window, as its listener hears it.
-struct HandlerEnded {};  // the running handler has ended; what it changed is shown
-struct PressHandled {    // a press of a marker or of "Opnieuw" has had its turn
+struct HandlerEnd {};  // the running handler has ended; what it changed is shown
+struct HandledPress {  // a press of a marker or of "Opnieuw" has had its turn
   Component target;
   std::optional<Refusal> refusal;
 };
-struct CursorMoved {};
-struct BoardFocused {};  // at the start, when the window is active again, after Tab
-struct HelpAsked {};     // F1
-struct SoundSwitched {   // the sound key has been answered
+struct CursorMove {};
+struct BoardFocus {};   // at the start, when the window is active again, after Tab
+struct HelpRequest {};  // F1
+struct SoundSwitch {    // the sound key's answer
   SoundSetting now;
 };
-using Happening = std::variant<HandlerEnded, PressHandled, CursorMoved, BoardFocused, HelpAsked, SoundSwitched>;
+using Happening = std::variant<HandlerEnd, HandledPress, CursorMove, BoardFocus, HelpRequest, SoundSwitch>;
 
 // What a reader has been told, kept from one happening to the next.
 struct ReaderMemory {

@@ -41,9 +41,9 @@ std::string FourPlace(const Four& four) {
 // "JIJ WINT rij 6 kolom 4 tot 7".
 std::vector<std::string> Winners(const GameState& state) {
   std::vector<std::string> winners;
-  const Fours fours = FindFours(state.Board);
+  const Fours fours = FindFours(state.board);
   for (const Side side : kSides) {
-    if (!(side == Side::Player ? state.PlayerWon : state.ComputerWon)) continue;
+    if (!(side == Side::Player ? state.player_won : state.computer_won)) continue;
     std::string winner(side == Side::Player ? kPlayerBannerText : kComputerBannerText);
     for (const Four& four : fours) {
       if (four.side != side) continue;
@@ -81,16 +81,16 @@ std::string StatusText(const GameState& state, const std::vector<LastMove>& last
   std::vector<std::string> parts;
   parts.reserve(last_moves.size() + 3);
   for (const LastMove& move : last_moves) parts.push_back(MoveRecord(move.side, move.column, move.row));
-  if (state.PlayerWon || state.ComputerWon) {
+  if (state.player_won || state.computer_won) {
     for (std::string& winner : Winners(state)) parts.push_back(std::move(winner));
-  } else if (state.Board.IsFull()) {
+  } else if (state.board.IsFull()) {
     parts.emplace_back("Het bord is vol");
-  } else if (state.PlayerTurn) {
+  } else if (state.player_turn) {
     parts.emplace_back("Jij bent aan zet");
   } else {
     parts.emplace_back("Ik ben aan zet");
   }
-  parts.push_back(ScoreNews(state.PlayerScore, state.ComputerScore));
+  parts.push_back(ScoreNews(state.player_score, state.computer_score));
   return Join(parts, ". ");
 }
 

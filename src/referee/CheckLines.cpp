@@ -27,29 +27,29 @@ void ShowScore(Screen& screen, Side side, std::int32_t score) {
 // sides are found in that tick, both win. Both captions are rewritten, the
 // player's first.
 void CountScore(GameState& state, Screen& screen) {
-  if (!(state.ComputerWon || state.PlayerWon) || state.ScoreCounted) return;
-  if (state.ComputerWon) ++state.ComputerScore;
-  if (state.PlayerWon) ++state.PlayerScore;
-  ShowScore(screen, Side::Player, state.PlayerScore);
-  ShowScore(screen, Side::Computer, state.ComputerScore);
-  state.ScoreCounted = true;
+  if (!(state.computer_won || state.player_won) || state.score_counted) return;
+  if (state.computer_won) ++state.computer_score;
+  if (state.player_won) ++state.player_score;
+  ShowScore(screen, Side::Player, state.player_score);
+  ShowScore(screen, Side::Computer, state.computer_score);
+  state.score_counted = true;
 }
 
 }  // namespace
 
 void BlinkLine(const GameState& state, Screen& screen, const std::array<Component, kLineLength>& pictures) {
-  if (state.ComputerWon) screen.SetVisible(Component::Banner(Side::Computer), true);
-  if (state.PlayerWon) screen.SetVisible(Component::Banner(Side::Player), true);
+  if (state.computer_won) screen.SetVisible(Component::Banner(Side::Computer), true);
+  if (state.player_won) screen.SetVisible(Component::Banner(Side::Player), true);
   const bool show = !screen.IsVisible(pictures.front());
   for (const Component picture : pictures) screen.SetVisible(picture, show);
 }
 
 void CheckLines(GameState& state, Screen& screen) {
-  for (const Four& four : FindFours(state.Board)) {
+  for (const Four& four : FindFours(state.board)) {
     // The flag goes first, so that the blink already shows this side's banner.
-    (four.side == Side::Computer ? state.ComputerWon : state.PlayerWon) = true;
+    (four.side == Side::Computer ? state.computer_won : state.player_won) = true;
     BlinkLine(state, screen, PicturesOf(four));
-    state.GameActive = false;
+    state.game_active = false;
   }
   CountScore(state, screen);
 }

@@ -7,12 +7,12 @@ Cues HandlerEndCues(const GameState& before, const GameState& after, bool new_ga
   if (new_game_pressed) cues.Add(Cue::NewGame());
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
-      const CellCode code = after.Board.At(column, row);
-      if (code == kEmptyCell || code == before.Board.At(column, row) || cues.size() == Cues::kMost - 1) continue;
+      const CellCode code = after.board.At(column, row);
+      if (code == kEmptyCell || code == before.board.At(column, row) || cues.size() == Cues::kMost - 1) continue;
       cues.Add(Cue::Disc(code == kPlayerDisc ? Side::Player : Side::Computer, column, row));
     }
   }
-  if (before.GameActive && !after.GameActive) cues.Add(after.PlayerWon ? Cue::Win() : Cue::Loss());
+  if (before.game_active && !after.game_active) cues.Add(after.player_won ? Cue::Win() : Cue::Loss());
   return cues;
 }
 

@@ -17,7 +17,7 @@ QRect FrameRect(int column) {
 
 }  // namespace
 
-ColumnCursor::ColumnCursor(QWidget* form) : QWidget(form) {
+ColumnCursor::ColumnCursor(QWidget* window) : QWidget(window) {
   setObjectName(QStringLiteral("Cursor"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(FrameRect(column_));

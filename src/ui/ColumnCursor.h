@@ -13,7 +13,7 @@ namespace zumeko {
 // frame takes no clicks: they go to the marker beneath.
 class ColumnCursor final : public QWidget {
  public:
-  explicit ColumnCursor(QWidget* form);
+  explicit ColumnCursor(QWidget* window);
 
   int Column() const { return column_; }
   // Moves to `column`, kept to the board's columns, and shows the frame.

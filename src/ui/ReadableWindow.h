@@ -6,7 +6,7 @@
 
 #include "model/Component.h"
 #include "model/GameState.h"
-#include "ui/FormListener.h"
+#include "ui/WindowListener.h"
 
 namespace zumeko {
 
@@ -27,7 +27,7 @@ class ReadableWindow {
   virtual void PressColumn(int column) = 0;
   virtual void PressNewGame() = 0;
   // Who hears what the window tells from now on; the window does not own it.
-  virtual void Listen(FormListener& listener) = 0;
+  virtual void Listen(WindowListener& listener) = 0;
   // Nobody hears it any more.
   virtual void StopListening() = 0;
 

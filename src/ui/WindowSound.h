@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FormListener.h"
+#include "ui/WindowListener.h"
 
 namespace zumeko {
 
@@ -10,7 +10,7 @@ namespace zumeko {
 // What the key comes to (on, off, no device) they tell the window's listener
 // themselves once they know it: a device may take a while to open, and the
 // window never waits for it.
-class WindowSound : public FormListener {
+class WindowSound : public WindowListener {
  public:
   virtual void Switch() = 0;
 

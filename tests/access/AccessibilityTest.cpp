@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "access/AccessibleBoard.h"
-#include "access/AccessibleForm.h"
+#include "access/AccessibleWindow.h"
 #include "access/NewsRoute.h"
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
 #include "narration/Phrases.h"
-#include "support/FormFixture.h"
+#include "support/WindowFixture.h"
 #include "ui/Utf8.h"
 
 namespace zumeko {
@@ -105,7 +105,7 @@ class NewsTold {
 };
 #endif
 
-class AccessibilityTest : public testing::FormFixture {
+class AccessibilityTest : public testing::WindowFixture {
  protected:
   AccessibilityTest() {
     // Ticks come only when a test runs one.
@@ -118,7 +118,8 @@ class AccessibilityTest : public testing::FormFixture {
 
   // The table that stands for the board's picture, among the window's parts.
   QAccessibleInterface* BoardTable() const {
-    return static_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(const_cast<TForm1*>(&form_)))->Board();
+    return static_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(const_cast<GameWindow*>(&window_)))
+        ->Board();
   }
   QAccessibleTableInterface* Table() const { return BoardTable()->tableInterface(); }
 
@@ -140,9 +141,9 @@ class AccessibilityTest : public testing::FormFixture {
   void Press(int column) {
     QAccessibleActionInterface* actions = ColumnButton(column)->actionInterface();
     ASSERT_NE(actions, nullptr);
-    const Board before = state_.Board;
+    const Board before = state_.board;
     actions->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_EQ(state_.Board, before) << "the press did not wait for its move";
+    ASSERT_EQ(state_.board, before) << "the press did not wait for its move";
     ASSERT_TRUE(WaitUntilIdle());
   }
 
@@ -154,7 +155,7 @@ class AccessibilityTest : public testing::FormFixture {
     ASSERT_TRUE(WaitUntilIdle());
   }
 
-  QAccessibleInterface* Window() { return QAccessible::queryAccessibleInterface(&form_); }
+  QAccessibleInterface* Window() { return QAccessible::queryAccessibleInterface(&window_); }
 
   // The window's last child, after its components: the status, which holds
   // the pieces of news where they are notifications.
@@ -292,7 +293,7 @@ TEST_F(AccessibilityTest, TheTableReadsTheBoardAsDiscsLandAndIsResetByANewGame) 
 
   // "Opnieuw" is pressed at once, not a moment later as Qt's buttons are.
   Read(Component::NewGameButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(state_.Board, Board{});
+  EXPECT_EQ(state_.board, Board{});
   EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
 }
 
@@ -301,10 +302,10 @@ TEST_F(AccessibilityTest, TheTableReadsTheBoardAsDiscsLandAndIsResetByANewGame) 
 TEST_F(AccessibilityTest, AColumnsPressPlaysTheMarkerShownOverIt) {
   Press(4);
   EXPECT_EQ(TableText(), "........./........./........./........./........./...r.....");
-  EXPECT_FALSE(state_.PlayerTurn);
+  EXPECT_FALSE(state_.player_turn);
   Press(4);
   EXPECT_EQ(TableText(), "........./........./........./........./...g...../...r.....");
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_TRUE(state_.player_turn);
 }
 
 // A reader's presses join the game's queue the moment they come: "Opnieuw"
@@ -318,7 +319,7 @@ TEST_F(AccessibilityTest, APressDuringAMoveWaitsForItsTurn) {
   ASSERT_TRUE(WaitUntilIdle());
   Tick();
   EXPECT_EQ(TableText(), "........./........./........./........./........./.........");
-  EXPECT_EQ(state_.PlayerScore, 0);
+  EXPECT_EQ(state_.player_score, 0);
   EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
 }
 
@@ -401,7 +402,7 @@ TEST_F(AccessibilityTest, TheNewsIsAnnouncedFromTheWindow) {
   Key(Qt::Key_N, Qt::ControlModifier);
   Key(Qt::Key_F1);
   ASSERT_GE(news_told_.Announced().size(), 3U) << "a piece for each key";
-  for (const NewsTold::Announcement& made : news_told_.Announced()) EXPECT_EQ(made.from, &form_) << made.words;
+  for (const NewsTold::Announcement& made : news_told_.Announced()) EXPECT_EQ(made.from, &window_) << made.words;
 }
 #else
 // Each piece of news has an object of its own, which keeps its text while
@@ -436,10 +437,10 @@ TEST_F(AccessibilityTest, APieceOfNewsKeepsItsTextWhileLaterNewsIsToldAndOnlyThe
 // cursor makes a reader read out a row.
 TEST_F(AccessibilityTest, TheCursorIsTheFocusedColumnButtonAndTellsWhatItsColumnHolds) {
   QWidget* board = Find(Component::BoardPicture());
-  EXPECT_EQ(form_.focusWidget(), board);
+  EXPECT_EQ(window_.focusWidget(), board);
   EXPECT_TRUE(board->focusPolicy() & Qt::TabFocus);
-  form_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   ASSERT_TRUE(board->hasFocus());
   EXPECT_EQ(Focused(), "Kolom 5") << "over the middle column from the start";
   ASSERT_TRUE(QTest::qWaitFor([this] { return LastNews() == "6 leeg"; }))
@@ -491,8 +492,8 @@ TEST_F(AccessibilityTest, TheSoundKeyWithoutSoundsTellsThereIsNone) {
 // Tab takes the keyboard from the board to "Opnieuw" and back, Shift+Tab too.
 // There Enter and Space start a new game, as a click does, and play no disc.
 TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
-  form_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   QWidget* board = Find(Component::BoardPicture());
   QWidget* button = Find(Component::NewGameButton());
   const auto tab = [](Qt::KeyboardModifiers modifiers) {
@@ -510,7 +511,7 @@ TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
     QTest::keyClick(button, key);
     ASSERT_TRUE(WaitUntilIdle());
     EXPECT_EQ(LastNews(), "Nieuw spel") << QKeySequence(key).toString().toStdString();
-    EXPECT_EQ(state_.Board, Board{}) << "no disc was played";
+    EXPECT_EQ(state_.board, Board{}) << "no disc was played";
   }
 }
 
@@ -578,7 +579,7 @@ TEST_F(AccessibilityTest, PicturesThatAreNotListedAreSilent) {
     }
     EXPECT_FALSE(Read(placement.component)->isValid()) << placement.component.ObjectName();
   }
-  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form_.findChild<QWidget*>(QStringLiteral("Cursor")))->isValid());
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(window_.findChild<QWidget*>(QStringLiteral("Cursor")))->isValid());
 }
 
 // Once every move would be refused, no column offers its press.

@@ -1,6 +1,6 @@
 # Runs the game where there is no display, with command lines it must answer
 # before it needs one, and checks the exit status and both streams of each.
-# GAME is the program, VERSION the project's.
+# GAME is the command that starts the program, VERSION the project's.
 
 set(failures "")
 

@@ -1,7 +1,8 @@
 # Starts the game where it cannot start: it must say what went wrong in one
 # line and exit with a failure status, without Qt's own report and without a
 # core dump. No display is needed: a display number no server answers stands
-# for a closed display.
+# for a closed display. GAME is the command that starts the program, SYSTEM
+# the system it is built for.
 set(closed_display :4095)
 
 function(expect_start_up_error expected)
@@ -19,19 +20,20 @@ function(expect_start_up_error expected)
 endfunction()
 
 # The display is out of reach: the game says which. X11's plugin is Linux's.
-if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+if(SYSTEM STREQUAL "Linux")
   expect_start_up_error("zumeko: no display to open the window on (DISPLAY is not set)"
     --unset=DISPLAY ${GAME} -platform xcb)
   expect_start_up_error("zumeko: cannot open the window on the display \"${closed_display}\""
     DISPLAY=${closed_display} ${GAME} -platform xcb)
 endif()
 # Qt's Wayland platform missing where a Wayland display is named: the game
-# names the plugin, rather than the X display that Qt tries next and finds
-# out of reach or unset. A copy of the game stands beside a qt.conf that
-# takes its plugins from a folder holding all of Qt's platforms but Wayland's.
-# Where the plugin is there, a Wayland display no server answers is out of
-# reach like an X one. QT_PLATFORMS is Qt's folder of platform plugins.
-if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+# names the plugin and Debian's package of it, rather than the X display
+# that Qt tries next and finds out of reach or unset. A copy of the game
+# stands beside a qt.conf that takes its plugins from a folder holding all of
+# Qt's platforms but Wayland's. Where the plugin is there, a Wayland display
+# no server answers is out of reach like an X one. QT_PLATFORMS is Qt's
+# folder of platform plugins.
+if(SYSTEM STREQUAL "Linux")
   set(closed_wayland_display zumeko-closed-display)
   file(REMOVE_RECURSE ${WORK_DIR})
   file(MAKE_DIRECTORY ${WORK_DIR}/plugins/platforms)
@@ -47,7 +49,7 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
   get_filename_component(game_name ${GAME} NAME)
   foreach(display --unset=DISPLAY DISPLAY=${closed_display})
     expect_start_up_error(
-      "zumeko: cannot open the window on the display \"${closed_wayland_display}\": Qt's platform plugin \"wayland\" is missing"
+      "zumeko: cannot open the window on the display \"${closed_wayland_display}\": Qt's platform plugin \"wayland\" is missing (on Debian, install qt6-wayland)"
       ${display} WAYLAND_DISPLAY=${closed_wayland_display} XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=${WORK_DIR}
       ${WORK_DIR}/${game_name})
   endforeach()

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "support/FormFixture.h"
+#include "support/WindowFixture.h"
 
 namespace zumeko {
 
@@ -53,7 +53,7 @@ class RecordedOutput final : public SoundOutput {
 };
 
 // What the key came to, as the window's listener hears it.
-class ToldSound final : public FormListener {
+class ToldSound final : public WindowListener {
  public:
   void HandlerEnded() override {}
   void PressHandled(Component /*target*/, std::optional<Refusal> /*refusal*/) override {}
@@ -69,13 +69,13 @@ class ToldSound final : public FormListener {
 // answer until the test lets it.
 enum class Device { Plays, Missing, Hangs };
 
-class GameSoundsTest : public testing::FormFixture {
+class GameSoundsTest : public testing::WindowFixture {
  protected:
   GameSounds& Sounds(Device device, std::optional<bool> wanted = std::nullopt) {
     device_ = device;
-    sounds_ = std::make_unique<GameSounds>(form_, told_, settings_, wanted,
+    sounds_ = std::make_unique<GameSounds>(window_, told_, settings_, wanted,
                                            [this](SoundOutputListener& listener) { return Open(listener); });
-    form_.UseSound(*sounds_);
+    window_.UseSound(*sounds_);
     return *sounds_;
   }
 
@@ -105,9 +105,9 @@ class GameSoundsTest : public testing::FormFixture {
 
   // The player's disc in column 4, and the computer's answer.
   void Exchange() {
-    form_.PressColumn(4);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !state_.PlayerTurn; }, kPatience));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return state_.PlayerTurn && form_.Events().Idle(); }, kPatience));
+    window_.PressColumn(4);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state_.player_turn; }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state_.player_turn && Idle(); }, kPatience));
   }
 
   void TearDown() override {

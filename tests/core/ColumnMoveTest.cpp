@@ -32,11 +32,11 @@ class ColumnMoveTest : public testing::GameFixture, public ::testing::WithParamI
 TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
   const MoveCase& move = GetParam();
   SetUpBoard(move.board);
-  state_.GameActive = move.game_active;
+  state_.game_active = move.game_active;
   if (move.side == Side::Computer) {
     // As after the player's move: the green markers are the shown set.
-    state_.PlayerTurn = false;
-    state_.PlayerMarkersShown = false;
+    state_.player_turn = false;
+    state_.player_markers_shown = false;
     for (int column = 1; column <= kColumnCount; ++column) {
       screen_.SetVisible(Component::Marker(Side::Player, column), false);
       screen_.SetVisible(Component::Marker(Side::Computer, column), true);
@@ -52,18 +52,18 @@ TEST_P(ColumnMoveTest, PlaysIntoTheLowestEmptyCellOrRefusesWithoutATrace) {
   }
 
   if (move.landing_row == 0) {
-    EXPECT_EQ(ToText(state_.Board), ToText(before.Board));
-    EXPECT_EQ(state_.PlayerTurn, before.PlayerTurn);
-    EXPECT_EQ(state_.PlayerMarkersShown, before.PlayerMarkersShown);
+    EXPECT_EQ(ToText(state_.board), ToText(before.board));
+    EXPECT_EQ(state_.player_turn, before.player_turn);
+    EXPECT_EQ(state_.player_markers_shown, before.player_markers_shown);
     EXPECT_TRUE(screen_.Log().empty()) << screen_.Log().front();
     EXPECT_EQ(screen_.Now().count(), 0) << "a refused move does not wait";
     return;
   }
-  Board expected = before.Board;
+  Board expected = before.board;
   expected.Set(move.column, move.landing_row, DiscCode(move.side));
-  EXPECT_EQ(ToText(state_.Board), ToText(expected));
-  EXPECT_EQ(state_.PlayerTurn, move.side == Side::Computer);
-  EXPECT_EQ(state_.PlayerMarkersShown, move.side == Side::Computer);
+  EXPECT_EQ(ToText(state_.board), ToText(expected));
+  EXPECT_EQ(state_.player_turn, move.side == Side::Computer);
+  EXPECT_EQ(state_.player_markers_shown, move.side == Side::Computer);
   EXPECT_TRUE(Shown(Component::Disc(move.side, move.column, move.landing_row)));
   EXPECT_TRUE(MarkersShown(Opponent(move.side), true));
   EXPECT_TRUE(MarkersShown(move.side, false));
@@ -155,8 +155,8 @@ TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
   Run(game_.PlayerColumnClick(5));
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
   EXPECT_TRUE(MarkersShown(Side::Player, false));
-  EXPECT_FALSE(state_.PlayerMarkersShown);
-  EXPECT_FALSE(state_.PlayerTurn);
+  EXPECT_FALSE(state_.player_markers_shown);
+  EXPECT_FALSE(state_.player_turn);
 
   // The user makes the computer's move by clicking a green marker.
   screen_.ClearLog();
@@ -166,9 +166,9 @@ TEST_F(HandoverTest, TheMarkersChangeSidesWithEveryMove) {
   std::vector<std::string> expected = MarkerLines(end, "show", Side::Player);
   Append(expected, MarkerLines(end, "hide", Side::Computer));
   EXPECT_EQ(tail, expected);
-  EXPECT_TRUE(state_.PlayerMarkersShown);
-  EXPECT_TRUE(state_.PlayerTurn);
-  EXPECT_EQ(ToText(state_.Board), "........./........./........./........./....g..../....r....");
+  EXPECT_TRUE(state_.player_markers_shown);
+  EXPECT_TRUE(state_.player_turn);
+  EXPECT_EQ(ToText(state_.board), "........./........./........./........./....g..../....r....");
 }
 
 TEST_F(HandoverTest, DependsOnWhichSetIsShownNotOnWhoseDiscFell) {
@@ -177,8 +177,8 @@ TEST_F(HandoverTest, DependsOnWhichSetIsShownNotOnWhoseDiscFell) {
   Run(game_.ComputerColumnClick(3));
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
   EXPECT_TRUE(MarkersShown(Side::Player, false));
-  EXPECT_FALSE(state_.PlayerMarkersShown);
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_FALSE(state_.player_markers_shown);
+  EXPECT_TRUE(state_.player_turn);
 }
 
 TEST_F(HandoverTest, ShowsAllNineMarkersEvenOverAFullColumn) {

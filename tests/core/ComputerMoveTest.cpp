@@ -21,14 +21,14 @@ class ComputerMovePlayTest : public testing::GameFixture, public ::testing::With
 TEST_P(ComputerMovePlayTest, DropsOneDiscIntoTheChosenColumn) {
   const PlayCase& play = GetParam();
   SetUpBoard(play.board);
-  state_.PlayerTurn = false;
-  Board expected = state_.Board;
+  state_.player_turn = false;
+  Board expected = state_.board;
   expected.Set(play.column, play.landing_row, kComputerDisc);
 
   Run(game_.ComputerMove());
 
-  EXPECT_EQ(ToText(state_.Board), ToText(expected));
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_EQ(ToText(state_.board), ToText(expected));
+  EXPECT_TRUE(state_.player_turn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ComputerMovePlayTest,
@@ -57,14 +57,14 @@ class ComputerMoveWithoutAPlayTest : public testing::GameFixture, public ::testi
 // were, and the next tick makes the same call with the same outcome.
 TEST_P(ComputerMoveWithoutAPlayTest, LeavesEverythingAsItWas) {
   SetUpBoard(GetParam().board);
-  state_.GameActive = GetParam().game_active;
-  state_.PlayerTurn = false;
-  const Board before = state_.Board;
+  state_.game_active = GetParam().game_active;
+  state_.player_turn = false;
+  const Board before = state_.board;
 
   for (int tick = 1; tick <= 2; ++tick) {
     Run(game_.ComputerMove());
-    EXPECT_EQ(ToText(state_.Board), ToText(before)) << "tick " << tick;
-    EXPECT_FALSE(state_.PlayerTurn) << "tick " << tick;
+    EXPECT_EQ(ToText(state_.board), ToText(before)) << "tick " << tick;
+    EXPECT_FALSE(state_.player_turn) << "tick " << tick;
     EXPECT_TRUE(screen_.Log().empty()) << screen_.Log().front();
   }
 }

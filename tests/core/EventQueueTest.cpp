@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/MoveRefusal.h"
 #include "model/BoardText.h"
+#include "opponent/ComputerChoice.h"
 #include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "support/OrderCases.h"
@@ -39,10 +41,10 @@ TEST_P(EventOrderTest, InputWaitsForItsTurnAndGoesBeforeATickDueMeanwhile) {
   screen_.RunUntil(c.inputs.back().at + 3s);
 
   EXPECT_EQ(screen_.History(), c.history);
-  EXPECT_EQ(ToText(state_.Board), c.board_after);
-  EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(state_.PlayerScore, c.player_score);
-  EXPECT_EQ(state_.ComputerScore, 0);
+  EXPECT_EQ(ToText(state_.board), c.board_after);
+  EXPECT_EQ(state_.player_turn, c.player_turn_after);
+  EXPECT_EQ(state_.player_score, c.player_score);
+  EXPECT_EQ(state_.computer_score, 0);
   EXPECT_TRUE(events_.Idle());
 }
 
@@ -60,24 +62,31 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& row, std::ostream* out) { testing::PrintCase(row, out); }
 
-class PressRefusalTest : public testing::GameFixture, public ::testing::WithParamInterface<RefusalCase> {};
+class PressRefusalTest : public testing::GameFixture, public ::testing::WithParamInterface<RefusalCase> {
+ protected:
+  // The refusals reported so far.
+  std::vector<std::string> Refusals() const {
+    std::vector<std::string> refusals;
+    for (const std::string& line : screen_.Log()) {
+      if (line.find(" refused ") != std::string::npos) refusals.push_back(line);
+    }
+    return refusals;
+  }
+};
 
 TEST_P(PressRefusalTest, IsReportedWithItsReason) {
   const RefusalCase& c = GetParam();
   SetUpBoard(c.board);
-  state_.GameActive = c.game_active;
-  const Board before = state_.Board;
+  state_.game_active = c.game_active;
+  const Board before = state_.board;
   Press(c.pressed);
-  std::vector<std::string> refusals;
-  for (const std::string& line : screen_.Log()) {
-    if (line.find(" refused ") != std::string::npos) refusals.push_back(line);
-  }
+  const std::vector<std::string> refusals = Refusals();
   if (*c.reported == '\0') {
     EXPECT_TRUE(refusals.empty()) << refusals.front();
-    EXPECT_FALSE(state_.Board == before);
+    EXPECT_FALSE(state_.board == before);
   } else {
     EXPECT_EQ(refusals, std::vector<std::string>{c.reported});
-    EXPECT_EQ(state_.Board, before);
+    EXPECT_EQ(state_.board, before);
   }
 }
 
@@ -96,12 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0 refused Image87 hidden"}),
     testing::CaseName{});
 
+// After the player's four the computer tries its column at every tick, and
+// is refused as a press of that column would be; but only the press is
+// reported.
 TEST_F(PressRefusalTest, TheComputersTriesAreNotPresses) {
   SetUpBoard("........./........./........./........./........./rrrr.....");
-  state_.PlayerTurn = false;
+  state_.player_turn = false;
+  const int tried = ChooseComputerColumn(state_.board).column;
+  ASSERT_NE(tried, 0) << "the computer has a column to try";
   Tick();
+  ASSERT_FALSE(state_.game_active) << "the first tick's referee has found the four";
+  ASSERT_FALSE(state_.player_turn) << "so the computer tries at every tick";
+  ASSERT_EQ(MoveRefusal(state_, tried), Refusal::GameOver) << "and every try is refused";
   Tick();
-  for (const std::string& line : screen_.Log()) EXPECT_EQ(line.find(" refused "), std::string::npos) << line;
+  EXPECT_EQ(Refusals(), std::vector<std::string>{}) << "two tries are refused unreported";
+
+  const Component marker = KeyTarget(screen_, tried);
+  Press(marker);
+  EXPECT_EQ(Refusals(), std::vector<std::string>{"1000 refused " + std::string(marker.ObjectName()) + " over"});
 }
 
 class TickOrderTest : public testing::GameFixture {};
@@ -110,9 +131,9 @@ TEST_F(TickOrderTest, ANewGameDropsAHeldTickAndTheNextComesAFullPeriodAfterIt) {
   screen_.Schedule(0ms, ClickColumn(4));
   screen_.Schedule(300ms, ClickNewGame());
   screen_.RunUntil(799ms);
-  ASSERT_TRUE(game_.Timer1().Held()) << "the tick due at 500 ms waits for the drop";
+  ASSERT_TRUE(game_.Timer().Held()) << "the tick due at 500 ms waits for the drop";
   screen_.RunUntil(800ms);
-  EXPECT_FALSE(game_.Timer1().Held());
+  EXPECT_FALSE(game_.Timer().Held());
   EXPECT_EQ(NextTickDue(), 1300ms);
 }
 
@@ -123,7 +144,7 @@ TEST_F(TickOrderTest, AfterAHeldTickTheNextKeepsThePeriodWhereItCan) {
   screen_.Schedule(400ms, ClickColumn(4));  // lands in row 2 at 600 ms
   screen_.RunUntil(600ms);
   EXPECT_EQ(NextTickDue(), 1000ms);
-  EXPECT_FALSE(state_.PlayerTurn) << "the computer's answer began at 600 ms";
+  EXPECT_FALSE(state_.player_turn) << "the computer's answer began at 600 ms";
 }
 
 // The player's drop (400 to 1200 ms) and the computer's move made by hand
@@ -132,11 +153,11 @@ TEST_F(TickOrderTest, TicksMissedDuringALongHandlerAreNotMadeUp) {
   screen_.Schedule(400ms, ClickColumn(1));
   screen_.Schedule(500ms, ClickColumn(2));
   screen_.RunUntil(1999ms);
-  ASSERT_TRUE(game_.Timer1().Held());
+  ASSERT_TRUE(game_.Timer().Held());
   EXPECT_EQ(NextTickDue(), 500ms) << "the first tick to fall due is held, and no other";
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
   screen_.RunUntil(2000ms);
-  EXPECT_FALSE(game_.Timer1().Held());
+  EXPECT_FALSE(game_.Timer().Held());
   EXPECT_EQ(screen_.AlarmDue(Alarm::Tick), 2500ms);
 }
 
@@ -154,20 +175,20 @@ TEST_F(TickOrderTest, AbandoningStopsEverything) {
   EXPECT_FALSE(events_.HandlerRunning());
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Step));
   EXPECT_FALSE(screen_.AlarmDue(Alarm::Tick));
-  const Board board = state_.Board;
+  const Board board = state_.board;
   events_.StepDue();
   events_.TickDue();
   events_.Arrive(Input::Press(Component::NewGameButton()));
   screen_.RunUntil(5s);
-  EXPECT_EQ(state_.Board, board) << "the computer's disc never lands, and column 5 is not played";
-  EXPECT_FALSE(state_.PlayerTurn);
+  EXPECT_EQ(state_.board, board) << "the computer's disc never lands, and column 5 is not played";
+  EXPECT_FALSE(state_.player_turn);
 }
 
 TEST(EventQueueLifetimeTest, DestroyingTheQueueInTheMiddleOfAMoveFreesItsParts) {
   GameState state{};
   testing::RecordingScreen screen;
   Game game(state, screen);
-  game.FormCreate();
+  game.Start();
   {
     EventQueue events(game, screen);
     screen.Attach(events);

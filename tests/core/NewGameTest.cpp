@@ -16,25 +16,25 @@ class NewGameTest : public testing::GameFixture {
   // The state and the window must be those of start-up, the scores apart.
   void ExpectAsAfterStartUp(int player_score, int computer_score) {
     GameState expected{};
-    expected.PlayerScore = player_score;
-    expected.ComputerScore = computer_score;
+    expected.player_score = player_score;
+    expected.computer_score = computer_score;
     testing::RecordingScreen elsewhere;
-    Game(expected, elsewhere).FormCreate();
-    EXPECT_EQ(state_.Board, Board{});
-    EXPECT_EQ(state_.PlayerMarkersShown, expected.PlayerMarkersShown);
-    EXPECT_EQ(state_.GameActive, expected.GameActive);
-    EXPECT_EQ(state_.ComputerWon, expected.ComputerWon);
-    EXPECT_EQ(state_.PlayerWon, expected.PlayerWon);
-    EXPECT_EQ(state_.PlayerTurn, expected.PlayerTurn);
-    EXPECT_EQ(state_.ScoreCounted, expected.ScoreCounted);
-    EXPECT_EQ(state_.PlayerScore, player_score);
-    EXPECT_EQ(state_.ComputerScore, computer_score);
+    Game(expected, elsewhere).Start();
+    EXPECT_EQ(state_.board, Board{});
+    EXPECT_EQ(state_.player_markers_shown, expected.player_markers_shown);
+    EXPECT_EQ(state_.game_active, expected.game_active);
+    EXPECT_EQ(state_.computer_won, expected.computer_won);
+    EXPECT_EQ(state_.player_won, expected.player_won);
+    EXPECT_EQ(state_.player_turn, expected.player_turn);
+    EXPECT_EQ(state_.score_counted, expected.score_counted);
+    EXPECT_EQ(state_.player_score, player_score);
+    EXPECT_EQ(state_.computer_score, computer_score);
 
     const testing::RecordingScreen at_start;
     for (const Component component : kAllComponents) {
       EXPECT_EQ(Shown(component), at_start.IsVisible(component)) << component.ObjectName();
     }
-    EXPECT_TRUE(game_.Timer1().Enabled());
+    EXPECT_TRUE(game_.Timer().Enabled());
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(NewGameTest, TakesItsStepsInOrderWithoutRepaintingOrWaiting) {
   const int now = static_cast<int>(screen_.Now().count());
   const auto at = [now](const char* what) { return std::to_string(now) + ' ' + what; };
 
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
 
   std::vector<std::string> expected = {at("stop Timer1"), at("show Image129"), at("show Image3")};
   for (const char side : {'g', 'r'}) {
@@ -63,17 +63,17 @@ TEST_F(NewGameTest, TakesItsStepsInOrderWithoutRepaintingOrWaiting) {
 
 TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
   SetUpBoard("........./........./........./........./........./rrrrggg..");
-  state_.PlayerScore = 3;
-  state_.ComputerScore = 2;
+  state_.player_score = 3;
+  state_.computer_score = 2;
   screen_.SetCaption(Component::ScoreLabel(Side::Player), "3");
   screen_.SetCaption(Component::ScoreLabel(Side::Computer), "2");
-  state_.PlayerWon = true;
-  state_.GameActive = false;
-  state_.ScoreCounted = true;
+  state_.player_won = true;
+  state_.game_active = false;
+  state_.score_counted = true;
   screen_.SetVisible(Component::Banner(Side::Player), true);
   screen_.SetVisible(Component::Disc(Side::Player, 1, 6), false);  // mid-blink
 
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
 
   ExpectAsAfterStartUp(3, 2);
   EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Player)), "3");
@@ -82,23 +82,23 @@ TEST_F(NewGameTest, AfterWinsKeepsTheScoresAndClearsEverythingElse) {
 
 TEST_F(NewGameTest, OnTheComputersTurnGivesTheMoveBackToThePlayer) {
   Run(game_.PlayerColumnClick(2));
-  ASSERT_FALSE(state_.PlayerTurn);
-  Run(game_.SpeedButton1Click());
+  ASSERT_FALSE(state_.player_turn);
+  Run(game_.NewGame());
   ExpectAsAfterStartUp(0, 0);
 }
 
 TEST_F(NewGameTest, OnAFullBoardLetsThePlayerMoveAgain) {
   SetUpBoard("rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg/rgrgrgrgr/grgrgrgrg");
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
   ExpectAsAfterStartUp(0, 0);
   Run(game_.PlayerColumnClick(7));
-  EXPECT_EQ(state_.Board.At(7, 6), kPlayerDisc);
+  EXPECT_EQ(state_.board.At(7, 6), kPlayerDisc);
 }
 
 TEST_F(NewGameTest, RightAfterStartUpOrTwiceInARowChangesNothing) {
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
   ExpectAsAfterStartUp(0, 0);
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
   ExpectAsAfterStartUp(0, 0);
 }
 

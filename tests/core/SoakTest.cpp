@@ -57,7 +57,7 @@ class SoakRun {
  public:
   SoakRun() {
     screen_.Attach(events_);
-    game_.FormCreate();
+    game_.Start();
   }
 
   // What went wrong, or nothing.
@@ -69,13 +69,13 @@ class SoakRun {
       if (!fault && !running) fault = Check();
     });
     if (fault)
-      *fault += "\n  board " + ToText(state_.Board) + "\n  at " + std::to_string(screen_.Now().count()) + " ms";
+      *fault += "\n  board " + ToText(state_.board) + "\n  at " + std::to_string(screen_.Now().count()) + " ms";
     return fault;
   }
 
  private:
   std::optional<std::string> Check() {
-    const Board& board = state_.Board;
+    const Board& board = state_.board;
     for (int column = 1; column <= kColumnCount; ++column) {
       for (int row = 2; row <= kRowCount; ++row) {
         if (!board.IsEmpty(column, row - 1) && board.IsEmpty(column, row)) {
@@ -87,7 +87,7 @@ class SoakRun {
     // Every shown disc is on the board, and every disc on the board is shown
     // but those of a blinking four.
     std::array<bool, kComponentCount> blinking{};
-    if (!state_.GameActive) {
+    if (!state_.game_active) {
       for (const Four& four : FindFours(board)) {
         for (int index = 0; index < kLineLength; ++index) {
           blinking[static_cast<std::size_t>(
@@ -109,28 +109,29 @@ class SoakRun {
     }
 
     // Exactly one side's markers are shown, and they say whose turn it is.
-    if (state_.PlayerMarkersShown != state_.PlayerTurn) return "PlayerMarkersShown differs from PlayerTurn";
+    if (state_.player_markers_shown != state_.player_turn) return "player_markers_shown differs from player_turn";
     for (int column = 1; column <= kColumnCount; ++column) {
-      if (screen_.IsVisible(Component::Marker(Side::Player, column)) != state_.PlayerMarkersShown ||
-          screen_.IsVisible(Component::Marker(Side::Computer, column)) == state_.PlayerMarkersShown) {
-        return "the markers over column " + std::to_string(column) + " disagree with PlayerMarkersShown";
+      if (screen_.IsVisible(Component::Marker(Side::Player, column)) != state_.player_markers_shown ||
+          screen_.IsVisible(Component::Marker(Side::Computer, column)) == state_.player_markers_shown) {
+        return "the markers over column " + std::to_string(column) + " disagree with player_markers_shown";
       }
     }
 
     // A game's result is counted once, when it ends.
-    const bool over = !state_.GameActive;
-    if (state_.ScoreCounted != over) return "ScoreCounted is not set exactly when the game is over";
-    if (over != (state_.PlayerWon || state_.ComputerWon)) return "the game is over without a winner";
+    const bool over = !state_.game_active;
+    if (state_.score_counted != over) return "score_counted is not set exactly when the game is over";
+    if (over != (state_.player_won || state_.computer_won)) return "the game is over without a winner";
     const bool ended_now = was_active_ && over;
-    const int player_gain = ended_now && state_.PlayerWon ? 1 : 0;
-    const int computer_gain = ended_now && state_.ComputerWon ? 1 : 0;
-    if (state_.PlayerScore != player_score_ + player_gain || state_.ComputerScore != computer_score_ + computer_gain) {
+    const int player_gain = ended_now && state_.player_won ? 1 : 0;
+    const int computer_gain = ended_now && state_.computer_won ? 1 : 0;
+    if (state_.player_score != player_score_ + player_gain ||
+        state_.computer_score != computer_score_ + computer_gain) {
       return "the scores went from " + std::to_string(player_score_) + ":" + std::to_string(computer_score_) + " to " +
-             std::to_string(state_.PlayerScore) + ":" + std::to_string(state_.ComputerScore);
+             std::to_string(state_.player_score) + ":" + std::to_string(state_.computer_score);
     }
-    was_active_ = state_.GameActive;
-    player_score_ = state_.PlayerScore;
-    computer_score_ = state_.ComputerScore;
+    was_active_ = state_.game_active;
+    player_score_ = state_.player_score;
+    computer_score_ = state_.computer_score;
 
     // Nothing moves after "Opnieuw" until the user plays: no disc of the game
     // it ended goes on falling, and the computer does not answer it.

@@ -14,14 +14,14 @@ TEST_F(TickTest, TicksEveryFiveHundredMillisecondsAndOnlyJudgeWhileThePlayerIsTo
   Wait(1600ms);
   EXPECT_EQ(NextTickDue(), 2000ms);
   EXPECT_TRUE(screen_.Log().empty());
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_TRUE(state_.player_turn);
 }
 
 TEST_F(TickTest, AUserClickOnAGreenMarkerMakesTheComputersMove) {
   Run(game_.PlayerColumnClick(3));
   Run(game_.ComputerColumnClick(5));
-  EXPECT_TRUE(state_.PlayerTurn);
-  EXPECT_EQ(ToText(state_.Board), "........./........./........./........./........./..r.g....");
+  EXPECT_TRUE(state_.player_turn);
+  EXPECT_EQ(ToText(state_.board), "........./........./........./........./........./..r.g....");
   screen_.ClearLog();
   Tick();
   EXPECT_TRUE(screen_.Log().empty()) << "the computer has moved already";
@@ -41,19 +41,19 @@ TEST_F(TickTest, ATickDueDuringAMoveRunsWhenItEndsAndIsNotMadeUp) {
 
 TEST_F(TickTest, ANewGameStartsAFreshPeriod) {
   Wait(1300ms);
-  Run(game_.SpeedButton1Click());
+  Run(game_.NewGame());
   EXPECT_EQ(NextTickDue(), 1800ms);
-  EXPECT_TRUE(game_.Timer1().Enabled());
+  EXPECT_TRUE(game_.Timer().Enabled());
 }
 
 TEST_F(TickTest, AfterTheComputersWinTheTicksOnlyJudge) {
   SetUpBoard("........./........./........./........./r.r.r..../ggggr....");
   Tick();
-  ASSERT_FALSE(state_.GameActive);
-  const Board board = state_.Board;
+  ASSERT_FALSE(state_.game_active);
+  const Board board = state_.board;
   for (int tick = 0; tick < 4; ++tick) Tick();
-  EXPECT_TRUE(state_.PlayerTurn);
-  EXPECT_EQ(state_.Board, board);
+  EXPECT_TRUE(state_.player_turn);
+  EXPECT_EQ(state_.board, board);
 }
 
 }  // namespace

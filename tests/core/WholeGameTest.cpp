@@ -20,7 +20,7 @@ class WholeGameTest : public testing::GameFixture {
   void PlayerPlays(int column) {
     ASSERT_TRUE(Shown(Component::Marker(Side::Player, column))) << "column " << column;
     Run(game_.PlayerColumnClick(column));
-    for (int tick = 0; tick < 4 && !state_.PlayerTurn && state_.GameActive; ++tick) Tick();
+    for (int tick = 0; tick < 4 && !state_.player_turn && state_.game_active; ++tick) Tick();
   }
 };
 
@@ -31,22 +31,22 @@ TEST_F(WholeGameTest, FromTheFirstClickToTheBanner) {
   EXPECT_EQ(screen_.Now(), 800ms);
   Tick();
   EXPECT_EQ(screen_.Now(), 1600ms);
-  EXPECT_EQ(ToText(state_.Board), "........./........./........./........./........./..gr.....");
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_EQ(ToText(state_.board), "........./........./........./........./........./..gr.....");
+  EXPECT_TRUE(state_.player_turn);
 
   for (const int column : {7, 8, 6, 9}) PlayerPlays(column);
-  EXPECT_EQ(ToText(state_.Board), kFinalBoard);
+  EXPECT_EQ(ToText(state_.board), kFinalBoard);
   EXPECT_TRUE(Shown(Component::Banner(Side::Player)));
   EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));
-  EXPECT_FALSE(state_.GameActive);
-  EXPECT_EQ(state_.PlayerScore, 1);
+  EXPECT_FALSE(state_.game_active);
+  EXPECT_EQ(state_.player_score, 1);
   EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Player)), "1");
   EXPECT_EQ(screen_.Caption(Component::ScoreLabel(Side::Computer)), "0");
 }
 
 TEST_F(WholeGameTest, AfterThePlayersWinTheComputerIsRefusedAtEveryTickWhileTheLineBlinks) {
   for (const int column : kWinningColumns) PlayerPlays(column);
-  ASSERT_FALSE(state_.GameActive);
+  ASSERT_FALSE(state_.game_active);
   const Component end_of_line = Component::Disc(Side::Player, 9, 6);
   for (int tick = 0; tick < 4; ++tick) {
     const bool shown_before = Shown(end_of_line);
@@ -55,20 +55,20 @@ TEST_F(WholeGameTest, AfterThePlayersWinTheComputerIsRefusedAtEveryTickWhileTheL
     Tick();
     EXPECT_EQ(Shown(end_of_line), !shown_before) << "the four blinks with the tick";
     EXPECT_EQ(screen_.Now(), at) << "the computer's play is refused without a wait";
-    EXPECT_FALSE(state_.PlayerTurn);
-    EXPECT_EQ(ToText(state_.Board), kFinalBoard);
+    EXPECT_FALSE(state_.player_turn);
+    EXPECT_EQ(ToText(state_.board), kFinalBoard);
   }
-  EXPECT_EQ(state_.PlayerScore, 1);
+  EXPECT_EQ(state_.player_score, 1);
   EXPECT_TRUE(MarkersShown(Side::Computer, true));
 
   // Any click is refused; "Opnieuw" starts the next game and keeps the score.
   Run(game_.ComputerColumnClick(5));
-  EXPECT_EQ(ToText(state_.Board), kFinalBoard);
-  Run(game_.SpeedButton1Click());
-  EXPECT_EQ(state_.Board, Board{});
-  EXPECT_EQ(state_.PlayerScore, 1);
+  EXPECT_EQ(ToText(state_.board), kFinalBoard);
+  Run(game_.NewGame());
+  EXPECT_EQ(state_.board, Board{});
+  EXPECT_EQ(state_.player_score, 1);
   PlayerPlays(5);
-  EXPECT_EQ(state_.Board.At(5, 6), kPlayerDisc);
+  EXPECT_EQ(state_.board.At(5, 6), kPlayerDisc);
 }
 
 }  // namespace

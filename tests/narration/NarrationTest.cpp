@@ -50,12 +50,12 @@ struct Sight {
 WindowView View(const Sight& sight) {
   WindowView view{{}, sight.cursor, sight.keyboard};
   GameState& state = view.state;
-  state.Board = ParseBoard(sight.board).board;
-  state.GameActive = !sight.player_won;
-  state.PlayerWon = sight.player_won;
-  state.PlayerTurn = sight.player_turn;
-  state.PlayerScore = sight.player_score;
-  state.ComputerScore = sight.computer_score;
+  state.board = ParseBoard(sight.board).board;
+  state.game_active = !sight.player_won;
+  state.player_won = sight.player_won;
+  state.player_turn = sight.player_turn;
+  state.player_score = sight.player_score;
+  state.computer_score = sight.computer_score;
   return view;
 }
 
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "........./........./........./........./........./...r.....", .player_turn = false},
                  {{{4, 6}}, {}, {"rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The focus stays on the cursor's column, whatever lands in it.
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             {.cursor = 4},
             {},
             false,
-            HandlerEnded{},
+            HandlerEnd{},
             {.board = "........./........./........./........./........./...r.....", .cursor = 4, .player_turn = false},
             {{{4, 6}}, {}, {"rij 6"}, "Jij, kolom 4, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The status tells each side's last move, the latest first.
@@ -111,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
             {.board = "........./........./........./........./........./...r.....", .player_turn = false},
             {kRedInFour},
             false,
-            HandlerEnded{},
+            HandlerEnd{},
             {.board = "........./........./........./........./........./..gr....."},
             {{{3, 6}}, {}, {"Ik 3 rij 6"}, "Ik, kolom 3, rij 6. Jij, kolom 4, rij 6. Jij bent aan zet. Jij 0, Ik 0"}},
         TurnCase{"EachSideKeepsOnlyItsLastMove",
                  {.board = "........./........./........./........./........./..gr....."},
                  {kGreenInThree, kRedInFour},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "........./........./........./........./........./..gr..r..", .player_turn = false},
                  {{{7, 6}}, {}, {"rij 6"}, "Jij, kolom 7, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The disc that makes four is told by the result, which names where
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./rrr..gg.g"},
                  {kGreenInThree},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_turn = false},
                  {{{4, 6}}, {}, {}, "Jij, kolom 4, rij 6. Ik, kolom 3, rij 6. Ik ben aan zet. Jij 0, Ik 0"}},
         // The tick that finds the four: the result with its four; the score
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_turn = false},
                  {kRedInFour},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "........./........./........./........./........./rrrr.gg.g",
                   .player_turn = false,
                   .player_won = true,
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_score = 1},
                  {},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "........./........./........./........./........./rrrr.gg.g",
                   .player_turn = false,
                   .player_won = true,
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = ".rggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg"},
                  {},
                  false,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.board = "rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg/rrggrrggr/ggrrggrrg", .player_turn = false},
                  {{{1, 1}}, {}, {"rij 1"}, "Jij, kolom 1, rij 1. Het bord is vol. Jij 0, Ik 0"}},
         // "Opnieuw" is told once its handler has emptied the board, and
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {},
                  false,
-                 PressHandled{Component::NewGameButton(), std::nullopt},
+                 HandledPress{Component::NewGameButton(), std::nullopt},
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {}},
         TurnCase{"ANewGame",
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .player_score = 1},
                  {kRedInFour},
                  true,
-                 HandlerEnded{},
+                 HandlerEnd{},
                  {.player_score = 1},
                  {{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {6, 6}, {7, 6}, {9, 6}},
                   {},
@@ -193,28 +193,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "...g...../...r...../...g...../...r...../...g...../...r....."},
                  {},
                  false,
-                 PressHandled{Component::Marker(Side::Player, 4), Refusal::ColumnFull},
+                 HandledPress{Component::Marker(Side::Player, 4), Refusal::ColumnFull},
                  {.board = "...g...../...r...../...g...../...r...../...g...../...r....."},
                  {{}, {}, {"Kolom 4 is vol"}, {}}},
         TurnCase{"AMoveAfterTheEndIsRefused",
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {},
                  false,
-                 PressHandled{Component::Marker(Side::Player, 6), Refusal::GameOver},
+                 HandledPress{Component::Marker(Side::Player, 6), Refusal::GameOver},
                  {.board = "........./........./........./........./........./rrrr.gg.g", .player_won = true},
                  {{}, {}, {"Het spel is voorbij"}, {}}},
         TurnCase{"AHiddenMarkersPressIsNoNews",
                  {},
                  {},
                  false,
-                 PressHandled{Component::Marker(Side::Computer, 4), Refusal::NotShown},
+                 HandledPress{Component::Marker(Side::Computer, 4), Refusal::NotShown},
                  {},
                  {}},
         TurnCase{"AMoveIsToldWhenItsDiscLands",
                  {},
                  {},
                  false,
-                 PressHandled{Component::Marker(Side::Player, 4), std::nullopt},
+                 HandledPress{Component::Marker(Side::Player, 4), std::nullopt},
                  {},
                  {}},
         // The cursor: the focus on its column's button, whose name a reader
@@ -223,31 +223,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {.board = "........./........./........./........./........./g........"},
                  {},
                  false,
-                 CursorMoved{},
+                 CursorMove{},
                  {.board = "........./........./........./........./........./g........", .cursor = 1},
                  {{}, 1, {"5 leeg, groen"}, {}}},
         TurnCase{"TheCursorOverAFullColumn",
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r...."},
                  {},
                  false,
-                 CursorMoved{},
+                 CursorMove{},
                  {.board = "....r..../....g..../....r..../....g..../....g..../....r....", .cursor = 5},
                  {{}, 5, {"rood, groen, rood, groen, groen, rood"}, {}}},
         TurnCase{"TheCursorMovesWithoutTheKeyboard",
                  {.keyboard = false},
                  {},
                  false,
-                 CursorMoved{},
+                 CursorMove{},
                  {.cursor = 6, .keyboard = false},
                  {{}, {}, {"6 leeg"}, {}}},
-        TurnCase{
-            "TheBoardGetsTheKeyboard", {.keyboard = false}, {}, false, BoardFocused{}, {}, {{}, 5, {"6 leeg"}, {}}},
-        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpAsked{}, {}, {{}, {}, {std::string(kHelpText)}, {}}},
+        TurnCase{"TheBoardGetsTheKeyboard", {.keyboard = false}, {}, false, BoardFocus{}, {}, {{}, 5, {"6 leeg"}, {}}},
+        TurnCase{"F1TellsTheKeys", {}, {}, false, HelpRequest{}, {}, {{}, {}, {std::string(kHelpText)}, {}}},
+
         // The sound key's answer, told alone.
-        TurnCase{"TheSoundIsOn", {}, {}, false, SoundSwitched{SoundSetting::On}, {}, {{}, {}, {"Geluid aan"}, {}}},
-        TurnCase{"TheSoundIsOff", {}, {}, false, SoundSwitched{SoundSetting::Off}, {}, {{}, {}, {"Geluid uit"}, {}}},
-        TurnCase{
-            "ThereIsNoSound", {}, {}, false, SoundSwitched{SoundSetting::NoDevice}, {}, {{}, {}, {"Geen geluid"}, {}}}),
+        TurnCase{"TheSoundIsOn", {}, {}, false, SoundSwitch{SoundSetting::On}, {}, {{}, {}, {"Geluid aan"}, {}}},
+        TurnCase{"TheSoundIsOff", {}, {}, false, SoundSwitch{SoundSetting::Off}, {}, {{}, {}, {"Geluid uit"}, {}}},
+        TurnCase{"ThereIsNoSound", {}, {}, false, SoundSwitch{SoundSetting::NoDevice}, {}, {{}, {}, {"Geen geluid"}, {}}}),
     testing::CaseName{});
 
 }  // namespace

@@ -26,11 +26,11 @@ class ResultNewsTest : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ResultNewsTest, NamesTheWinnersFour) {
   const ResultCase& c = GetParam();
   GameState state{};
-  state.Board = ParseBoard(c.board).board;
-  state.PlayerWon = c.player_won;
-  state.ComputerWon = c.computer_won;
-  state.PlayerScore = c.player_won ? 1 : 0;
-  state.ComputerScore = c.computer_won ? 1 : 0;
+  state.board = ParseBoard(c.board).board;
+  state.player_won = c.player_won;
+  state.computer_won = c.computer_won;
+  state.player_score = c.player_won ? 1 : 0;
+  state.computer_score = c.computer_won ? 1 : 0;
   EXPECT_EQ(ResultNews(state), c.told);
   EXPECT_EQ(ResultNews(state).find_first_of(":-"), std::string::npos) << "read aloud, or not as a range";
 }

@@ -93,12 +93,12 @@ TEST_F(BlinkLineTest, ShowsTheBannerOfEverySideThatHasWon) {
   EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
   EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));
 
-  state_.ComputerWon = true;
+  state_.computer_won = true;
   BlinkLine(state_, screen_, line);
   EXPECT_FALSE(Shown(Component::Banner(Side::Player)));
   EXPECT_TRUE(Shown(Component::Banner(Side::Computer)));
 
-  state_.PlayerWon = true;
+  state_.player_won = true;
   BlinkLine(state_, screen_, line);
   EXPECT_TRUE(Shown(Component::Banner(Side::Player)));
 }

@@ -48,20 +48,20 @@ TEST_P(ResultTest, IsShownAndCountedOnce) {
   const ResultCase& result = GetParam();
   SetUpBoard(result.board);
   Tick();
-  EXPECT_EQ(state_.PlayerWon, result.won.player);
-  EXPECT_EQ(state_.ComputerWon, result.won.computer);
-  EXPECT_FALSE(state_.GameActive);
+  EXPECT_EQ(state_.player_won, result.won.player);
+  EXPECT_EQ(state_.computer_won, result.won.computer);
+  EXPECT_FALSE(state_.game_active);
   EXPECT_EQ(Shown(Component::Banner(Side::Player)), result.won.player);
   EXPECT_EQ(Shown(Component::Banner(Side::Computer)), result.won.computer);
-  EXPECT_EQ(state_.PlayerScore, result.won.player ? 1 : 0);
-  EXPECT_EQ(state_.ComputerScore, result.won.computer ? 1 : 0);
-  EXPECT_TRUE(state_.ScoreCounted);
+  EXPECT_EQ(state_.player_score, result.won.player ? 1 : 0);
+  EXPECT_EQ(state_.computer_score, result.won.computer ? 1 : 0);
+  EXPECT_TRUE(state_.score_counted);
   EXPECT_EQ(Captions(), result.captions);
 
   screen_.ClearLog();
   for (int tick = 0; tick < 3; ++tick) Tick();
-  EXPECT_EQ(state_.PlayerScore, result.won.player ? 1 : 0);
-  EXPECT_EQ(state_.ComputerScore, result.won.computer ? 1 : 0);
+  EXPECT_EQ(state_.player_score, result.won.player ? 1 : 0);
+  EXPECT_EQ(state_.computer_score, result.won.computer ? 1 : 0);
   EXPECT_TRUE(Captions().empty()) << "the result is counted once";
 }
 
@@ -79,10 +79,10 @@ TEST_F(ScoreTest, NoFourChangesNothing) {
   SetUpBoard("rrggrrggr/rrggrrggr/rrggrrggr/ggrrggrrg/rrggrrggr/rrggrrggr");
   for (int tick = 0; tick < 3; ++tick) Tick();
   EXPECT_TRUE(screen_.Log().empty());
-  EXPECT_TRUE(state_.GameActive);
-  EXPECT_FALSE(state_.PlayerWon);
-  EXPECT_FALSE(state_.ComputerWon);
-  EXPECT_FALSE(state_.ScoreCounted);
+  EXPECT_TRUE(state_.game_active);
+  EXPECT_FALSE(state_.player_won);
+  EXPECT_FALSE(state_.computer_won);
+  EXPECT_FALSE(state_.score_counted);
 }
 
 TEST_F(ScoreTest, TheScoresLastAcrossNewGames) {
@@ -90,13 +90,13 @@ TEST_F(ScoreTest, TheScoresLastAcrossNewGames) {
     SetUpBoard(kPlayersFour);
     Tick();
     Tick();
-    Run(game_.SpeedButton1Click());
+    Run(game_.NewGame());
   }
   SetUpBoard(kComputersFour);
   Tick();
-  Run(game_.SpeedButton1Click());
-  EXPECT_EQ(state_.PlayerScore, 10);
-  EXPECT_EQ(state_.ComputerScore, 1);
+  Run(game_.NewGame());
+  EXPECT_EQ(state_.player_score, 10);
+  EXPECT_EQ(state_.computer_score, 1);
   EXPECT_EQ(ScoreShown(Side::Player), "10");
   EXPECT_EQ(ScoreShown(Side::Computer), "1");
   EXPECT_FALSE(Shown(Component::Banner(Side::Player)));

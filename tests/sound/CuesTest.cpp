@@ -42,13 +42,13 @@ class HandlerEndCuesTest : public ::testing::TestWithParam<HandlerEndCase> {};
 TEST_P(HandlerEndCuesTest, AreWhatTheWindowNowShows) {
   const HandlerEndCase& c = GetParam();
   GameState before{};
-  before.Board = ParseBoard(c.before).board;
-  before.GameActive = true;
+  before.board = ParseBoard(c.before).board;
+  before.game_active = true;
   GameState after = before;
-  after.Board = ParseBoard(c.board).board;
-  after.GameActive = !c.game_over;
-  after.PlayerWon = c.game_over && c.player_won;
-  after.ComputerWon = c.game_over && !c.player_won;
+  after.board = ParseBoard(c.board).board;
+  after.game_active = !c.game_over;
+  after.player_won = c.game_over && c.player_won;
+  after.computer_won = c.game_over && !c.player_won;
   const Cues cues = HandlerEndCues(before, after, c.new_game_pressed);
   EXPECT_EQ(std::vector<Cue>(cues.begin(), cues.end()), c.heard);
 }

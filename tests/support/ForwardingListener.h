@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/FormListener.h"
+#include "ui/WindowListener.h"
 
 namespace zumeko::testing {
 
@@ -10,9 +10,9 @@ namespace zumeko::testing {
 // it comes; a test's listener derives from it to watch some of them on the
 // way. A notification the window gains cannot be left out here unnoticed:
 // this class would not compile.
-class ForwardingListener : public FormListener {
+class ForwardingListener : public WindowListener {
  public:
-  explicit ForwardingListener(FormListener& next) : next_(next) {}
+  explicit ForwardingListener(WindowListener& next) : next_(next) {}
   ForwardingListener(const ForwardingListener&) = delete;
   ForwardingListener& operator=(const ForwardingListener&) = delete;
 
@@ -23,13 +23,13 @@ class ForwardingListener : public FormListener {
   void HelpAsked() override { next_.HelpAsked(); }
   void SoundSwitched(SoundSetting now) override { next_.SoundSwitched(now); }
 
-  FormListener& Next() const { return next_; }
+  WindowListener& Next() const { return next_; }
 
  protected:
   ~ForwardingListener() = default;
 
  private:
-  FormListener& next_;
+  WindowListener& next_;
 };
 
 }  // namespace zumeko::testing

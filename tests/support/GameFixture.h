@@ -20,7 +20,7 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
     screen_.Attach(events_);
-    game_.FormCreate();
+    game_.Start();
   }
 
   // Puts a position on the board and forgets what setting it up recorded.
@@ -61,7 +61,7 @@ class GameFixture : public ::testing::Test {
     return true;
   }
 
-  Moment NextTickDue() const { return game_.Timer1().NextDue(); }
+  Moment NextTickDue() const { return game_.Timer().NextDue(); }
 
   GameState state_{};
   RecordingScreen screen_;

@@ -10,11 +10,11 @@ namespace zumeko::testing {
 void SetUpPosition(GameState& state, std::string_view text, const std::function<void(Component, bool)>& show) {
   const ParsedBoard parsed = ParseBoard(text);
   ASSERT_EQ(parsed.error, "") << text;
-  state.Board = parsed.board;
+  state.board = parsed.board;
   for (int column = 1; column <= kColumnCount; ++column) {
     for (int row = 1; row <= kRowCount; ++row) {
       for (const Side side : kSides)
-        show(Component::Disc(side, column, row), state.Board.At(column, row) == DiscCode(side));
+        show(Component::Disc(side, column, row), state.board.At(column, row) == DiscCode(side));
     }
   }
 }

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QTest>
 
-#include "support/FormFixture.h"
+#include "support/WindowFixture.h"
 
 namespace zumeko {
 namespace {
 
-using GameTest = testing::FormFixture;
+using GameTest = testing::WindowFixture;
 
 // A short game on the real window, its real timer and the real opponent:
 // the computer answers 3, 2, 1 and 5, and the player's fifth disc makes four
@@ -17,8 +17,7 @@ TEST_F(GameTest, ThePlayerWinsAShortGameAgainstTheComputer) {
   constexpr int kPatience = 3000;  // ms: a move and a tick, with room to spare
   for (const int column : {4, 7, 8, 6, 9}) {
     // The player's turn: the computer's answer has landed, and nothing runs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state_.PlayerTurn && form_.Events().Idle(); }, kPatience))
-        << "column " << column;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state_.player_turn && Idle(); }, kPatience)) << "column " << column;
     QTest::mouseClick(Find(Component::Marker(Side::Player, column)), Qt::LeftButton);
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(Component::Banner(Side::Player)); }, kPatience));

@@ -8,18 +8,18 @@
 
 #include "artwork/Colours.h"
 #include "artwork/Layout.h"
-#include "support/FormFixture.h"
+#include "support/WindowFixture.h"
 
 namespace zumeko {
 namespace {
 
 // The pixels the user sees, checked where the user looks. This suite runs
 // once at 100 % and once more at 200 % display scale (QT_SCALE_FACTOR=2).
-class LooksTest : public testing::FormFixture {
+class LooksTest : public testing::WindowFixture {
  protected:
   // The window's pixels at the screen's device pixel ratio.
   QImage Grab() {
-    QImage image = form_.grab().toImage();
+    QImage image = window_.grab().toImage();
     EXPECT_EQ(image.devicePixelRatio(), ExpectedScale());
     return image;
   }
@@ -151,10 +151,10 @@ TEST_F(LooksTest, ScoreIconsAndTheBackground) {
 // and if that one is opaque, nothing beneath it is painted there.
 TEST_F(LooksTest, EveryPixelOfTheWindowIsPaintedAtEveryScale) {
   for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-    QImage image(form_.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(window_.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
-    form_.render(&image);
+    window_.render(&image);
     int unpainted = 0;
     QPoint first;
     for (int y = 0; y < image.height(); ++y) {
@@ -175,8 +175,8 @@ TEST_F(LooksTest, TheButtonIsSilverAndTurnsLightRedUnderTheMouse) {
 
   // The cursor enters a window only where it is on the screen, which at
   // 200 % is smaller than the window.
-  form_.move(0, 0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  window_.move(0, 0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   QTest::mouseMove(button);
   ASSERT_TRUE(button->underMouse());
   EXPECT_EQ(At(Grab(), face), Hex(kButtonHoverRed));

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FormFixture.h"
-#include "ui/FormScreen.h"
+#include "support/WindowFixture.h"
 
 namespace zumeko {
 namespace {
@@ -40,10 +39,10 @@ class PaintRecorder final : public QObject {
   }
 };
 
-class RepaintTest : public testing::FormFixture {
+class RepaintTest : public testing::WindowFixture {
  protected:
   RepaintTest() {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
     QCoreApplication::processEvents();
   }
 
@@ -56,7 +55,7 @@ class RepaintTest : public testing::FormFixture {
 };
 
 TEST_F(RepaintTest, AnIdleTickPaintsNothing) {
-  PaintRecorder recorder(form_);
+  PaintRecorder recorder(window_);
   NextTick();
   NextTick();
   EXPECT_TRUE(recorder.paints.empty()) << recorder.paints.front().widget.toStdString();
@@ -69,7 +68,7 @@ TEST_F(RepaintTest, ABlinkingLineRepaintsOnlyItsDiscs) {
   NextTick();  // the banner and the score appear with the first blink
   ASSERT_TRUE(Shown(Component::Banner(Side::Player)));
 
-  PaintRecorder recorder(form_);
+  PaintRecorder recorder(window_);
   NextTick();
   NextTick();
   ASSERT_FALSE(recorder.paints.empty());
@@ -119,9 +118,9 @@ class StepPaintRecorder final : public QObject {
 // jumps and never vanishes.
 TEST_F(RepaintTest, AFallingDiscIsPaintedOnlyAtTheStepsThatShowIt) {
   Timer()->stop();  // the computer does not answer
-  auto* step_timer = form_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName));
+  QTimer* step_timer = StepTimer();
   ASSERT_NE(step_timer, nullptr);
-  StepPaintRecorder recorder(form_, *step_timer);
+  StepPaintRecorder recorder(window_, *step_timer);
 
   QTest::mouseClick(Find(Component::Marker(Side::Player, 4)), Qt::LeftButton);
   ASSERT_TRUE(WaitUntilIdle());

@@ -1,34 +1,21 @@
 #include "probe/JsonObject.h"
 
-#include <array>
-#include <charconv>
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QString>
 
 namespace zumeko {
 namespace {
 
-void AppendString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      out += '\\';
-      out += character;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xf];
-    } else {
-      out += character;
-    }
-  }
-  out += '"';
-}
+QJsonValue Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-void AppendInt(std::string& out, int value) {
-  std::array<char, 16> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  out.append(digits.data(), end);
+// QJsonDocument writes arrays and objects only, so a value is written as the
+// one item of an array, whose brackets are left out.
+void Append(std::string& out, const QJsonValue& value) {
+  const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  out.append(array.constData() + 1, static_cast<std::size_t>(array.size() - 2));
 }
 
 }  // namespace
@@ -36,13 +23,13 @@ void AppendInt(std::string& out, int value) {
 void JsonObject::Key(std::string_view key) {
   if (!first_) out_ += ", ";
   first_ = false;
-  AppendString(out_, key);
+  Append(out_, Text(key));
   out_ += ": ";
 }
 
 JsonObject& JsonObject::Field(std::string_view key, int value) {
   Key(key);
-  AppendInt(out_, value);
+  Append(out_, value);
   return *this;
 }
 
@@ -51,7 +38,7 @@ JsonObject& JsonObject::Field(std::string_view key, std::initializer_list<int> v
   out_ += '[';
   for (const int* value = values.begin(); value != values.end(); ++value) {
     if (value != values.begin()) out_ += ", ";
-    AppendInt(out_, *value);
+    Append(out_, *value);
   }
   out_ += ']';
   return *this;
@@ -59,13 +46,13 @@ JsonObject& JsonObject::Field(std::string_view key, std::initializer_list<int> v
 
 JsonObject& JsonObject::Field(std::string_view key, std::string_view value) {
   Key(key);
-  AppendString(out_, value);
+  Append(out_, Text(value));
   return *this;
 }
 
 JsonObject& JsonObject::Field(std::string_view key, std::nullopt_t) {
   Key(key);
-  out_ += "null";
+  Append(out_, QJsonValue::Null);
   return *this;
 }
 

@@ -9,7 +9,10 @@ namespace zumeko {
 
 // Appends one JSON object to a string, a field at a time:
 //   JsonObject(line).Field("move", 4).Field("rule", "B2").Close();
-// gives {"move": 4, "rule": "B2"}.
+// gives {"move": 4, "rule": "B2"}: the fields in the order they are given,
+// ", " between items and ": " after a key, on one line. Qt's JSON writes each
+// value; the layout is kept here, since a QJsonObject sorts its keys and
+// QJsonDocument writes no spaces.
 class JsonObject {
  public:
   explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }

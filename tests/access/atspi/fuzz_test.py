@@ -14,16 +14,13 @@ import random
 import subprocess
 import sys
 import time
-import unittest
 import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
 from game_session import GameSession, accessibility_bus_address, connect, name_of_process
+from game_test_case import GameTestCase, main
 from x_input import XInput
-
-GAME = XVFB = None
-PATIENCE = None  # seconds the game may take to answer a valid call
 
 SEEDS = (1, 2, 3)
 CALLS_PER_SEED = 1000
@@ -254,9 +251,9 @@ FIXED_ROWS = (
 )
 
 
-class FuzzTest(unittest.TestCase):
+class FuzzTest(GameTestCase):
     def setUp(self):
-        self.session = GameSession(GAME, XVFB)
+        self.session = GameSession(self.game, self.xvfb)
         self.bus = AccessibilityBus(self.session.game.pid)
         self.surface = Surface(self.bus)
         self.surface.read()
@@ -273,16 +270,16 @@ class FuzzTest(unittest.TestCase):
         answer = self.bus.send(self.probe)
         took = time.monotonic() - start
         self.slowest = max(self.slowest, took)
-        if answer.error or took > PATIENCE:
+        if answer.error or took > self.patience:
             try:  # the bus may tell of a crash before the process is gone
                 self.session.game.wait(timeout=1)
             except subprocess.TimeoutExpired:
                 pass
         if self.session.game.poll() is not None:
             self.fail("%s, %s: the game %s" % (context, call, ending(self.session.game.returncode)))
-        if answer.error or took > PATIENCE:
+        if answer.error or took > self.patience:
             self.fail("%s, %s: the next valid call was answered after %.0f ms (patience %.0f ms) with %s"
-                      % (context, call, took * 1000, PATIENCE * 1000, answer.error or "a reply"))
+                      % (context, call, took * 1000, self.patience * 1000, answer.error or "a reply"))
 
     def cell_and_button(self):
         """The board's top left cell, and the button that plays column 4."""
@@ -337,7 +334,7 @@ class FuzzTest(unittest.TestCase):
         calls = []
         while self.session.game.poll() is None and time.monotonic() < deadline:
             calls.append(fuzzer.call())
-            self.bus.send(calls[-1], wait=PATIENCE)
+            self.bus.send(calls[-1], wait=self.patience)
         status = self.session.game.poll()
         self.assertEqual(status, 0, "seed %d, %d calls into the close, the last %s: the game %s" % (
             seed, len(calls), calls[-1] if calls else "none", "did not close" if status is None else ending(status)))
@@ -349,5 +346,5 @@ for _seed in SEEDS:
 
 
 if __name__ == "__main__":
-    GAME, XVFB, PATIENCE = sys.argv[1], sys.argv[2], int(sys.argv[3]) / 1000
-    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
+    # PATIENCE_MS: how long the game may take to answer a valid call.
+    main(patience=lambda milliseconds: int(milliseconds) / 1000)

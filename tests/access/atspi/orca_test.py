@@ -20,15 +20,13 @@ import os
 import re
 import sys
 import time
-import unittest
 
 import pyatspi
 
 from game_session import descendants
+from game_test_case import GameTestCase, main
 from orca_desktop import OrcaDesktop
 from paced_speech import HEARD
-
-GAME = XVFB = None
 
 # A player's pace: the next key comes this long after the last.
 PACE = 4.0  # seconds
@@ -61,10 +59,10 @@ def words(line):
     return line[:-1] if line.endswith(".") else line
 
 
-class OrcaTest(unittest.TestCase):
+class OrcaTest(GameTestCase):
     def setUp(self):
-        self.desktop = OrcaDesktop(self, os.environ["XDG_RUNTIME_DIR"], XVFB)
-        self.desktop.start("game", [GAME], env=dict(self.desktop.environment, QT_QPA_PLATFORM="xcb"))
+        self.desktop = OrcaDesktop(self, os.environ["XDG_RUNTIME_DIR"], self.xvfb)
+        self.desktop.start("game", [self.game], env=dict(self.desktop.environment, QT_QPA_PLATFORM="xcb"))
         self.speech = self.desktop.speech
         self.braille = self.desktop.braille.said
         self.last_key = 0.0
@@ -279,5 +277,4 @@ class OrcaTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GAME, XVFB = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    main()

@@ -11,25 +11,24 @@ import os
 import subprocess
 import sys
 import time
-import unittest
 
 import pyatspi
 from gi.repository import GLib
 
 from game_session import GameSession, HeardNews, pump, wait_for
+from game_test_case import GameTestCase, main
 from x_input import XInput
 
-GAME = XVFB = None
 HERE = os.path.dirname(os.path.abspath(__file__))
 EMPTY_ROW = ["leeg"] * 9
 
 
-class ReaderOrderTest(unittest.TestCase):
+class ReaderOrderTest(GameTestCase):
     def setUp(self):
         self.reader = subprocess.Popen([sys.executable, os.path.join(HERE, "reader.py")],
                                        stdout=subprocess.PIPE, text=True)
         self.assertEqual(self.reader.stdout.readline().strip(), "listening")
-        self.session = GameSession(GAME, XVFB)
+        self.session = GameSession(self.game, self.xvfb)
         self.input = XInput(self.session.display)
         self.news = HeardNews()
         # Events are only kept as they come: a listener that asked the game
@@ -129,5 +128,4 @@ class ReaderOrderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GAME, XVFB = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    main()

@@ -7,16 +7,12 @@ presses what a reader would.
 """
 
 import collections
-import sys
-import unittest
 
 import pyatspi
 
 from game_session import GameSession, HeardNews, showing, wait_for
+from game_test_case import GameTestCase, main
 from x_input import XInput
-
-GAME = XVFB = None
-
 
 # A notification as a reader finds it the moment it shows or hides: its
 # name, its parent's role, and its children by role and name, asked at once,
@@ -24,9 +20,9 @@ GAME = XVFB = None
 Told = collections.namedtuple("Told", "shown index name parent children")
 
 
-class ScreenReaderTest(unittest.TestCase):
+class ScreenReaderTest(GameTestCase):
     def setUp(self):
-        self.session = GameSession(GAME, XVFB)
+        self.session = GameSession(self.game, self.xvfb)
         self.addCleanup(self.session.close)
         self.table = self.session.table
         self.heard = HeardNews()
@@ -207,5 +203,4 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GAME, XVFB = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    main()

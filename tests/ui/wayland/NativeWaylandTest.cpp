@@ -12,9 +12,9 @@
 #include "WaylandDesktop.h"
 #include "artwork/Layout.h"
 #include "support/CaseName.h"
-#include "support/FormFixture.h"
 #include "support/HeadlessSway.h"
 #include "support/VirtualPointer.h"
+#include "support/WindowFixture.h"
 
 namespace zumeko::testing {
 namespace {
@@ -63,7 +63,7 @@ Differences Compare(const QImage& shown, const QImage& drawn) {
 // test's window beside it, on the offscreen platform, says what the game's
 // should show. The test's window plays every move the game is given, so
 // that the two show the same.
-class NativeWaylandTest : public FormFixture, public ::testing::WithParamInterface<DisplayScale> {
+class NativeWaylandTest : public WindowFixture, public ::testing::WithParamInterface<DisplayScale> {
  protected:
   void SetUp() override {
     const double scale = GetParam().factor;
@@ -100,16 +100,16 @@ class NativeWaylandTest : public FormFixture, public ::testing::WithParamInterfa
   // as they are drawn.
   QImage Drawn() const {
     const double scale = GetParam().factor;
-    QImage image(
-        QSize(static_cast<int>(std::ceil(form_.width() * scale)), static_cast<int>(std::ceil(form_.height() * scale))),
-        QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(static_cast<int>(std::ceil(window_.width() * scale)),
+                       static_cast<int>(std::ceil(window_.height() * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
-    form_.render(&image);
+    window_.render(&image);
     image.setDevicePixelRatio(1);
     return image
-        .copy(0, 0, static_cast<int>(std::floor(form_.width() * scale)),
-              static_cast<int>(std::floor(form_.height() * scale)))
+        .copy(0, 0, static_cast<int>(std::floor(window_.width() * scale)),
+              static_cast<int>(std::floor(window_.height() * scale)))
         .convertToFormat(QImage::Format_ARGB32);
   }
 
@@ -119,8 +119,8 @@ class NativeWaylandTest : public FormFixture, public ::testing::WithParamInterfa
     const QImage screen = sway_.Screenshot();
     return screen.copy(QRect(QPoint(static_cast<int>(std::lround(kWindowPosition.x() * scale)),
                                     static_cast<int>(std::lround(kWindowPosition.y() * scale))),
-                             QSize(static_cast<int>(std::floor(form_.width() * scale)),
-                                   static_cast<int>(std::floor(form_.height() * scale)))));
+                             QSize(static_cast<int>(std::floor(window_.width() * scale)),
+                                   static_cast<int>(std::floor(window_.height() * scale)))));
   }
 
   // Waits until the output shows the game's window as the test's is drawn;

@@ -17,8 +17,8 @@
 
 #include "artwork/Layout.h"
 #include "model/BoardText.h"
-#include "support/FormFixture.h"
 #include "support/ForwardingListener.h"
+#include "support/WindowFixture.h"
 #include "support/XInputScript.h"
 
 namespace zumeko::testing {
@@ -31,17 +31,17 @@ namespace zumeko::testing {
 // Also how long after the last new game the next tick fell due.
 class HistoryRecorder final : public QObject, public ForwardingListener {
  public:
-  HistoryRecorder(TForm1& form, FormListener& bridge) : ForwardingListener(bridge), form_(form) {
+  HistoryRecorder(GameWindow& window, WindowListener& bridge) : ForwardingListener(bridge), window_(window) {
     for (const Side side : kSides) {
       for (int column = 1; column <= kColumnCount; ++column) Watch(Component::Disc(side, column, 1));
       Watch(Component::Banner(side));
     }
-    connect(form.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)), &QTimer::timeout, this, [this] {
+    connect(window.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)), &QTimer::timeout, this, [this] {
       if (since_new_game_.isValid() && !tick_after_new_game) tick_after_new_game = since_new_game_.elapsed();
     });
-    form.Listen(*this);
+    window.Listen(*this);
   }
-  ~HistoryRecorder() override { form_.Listen(Next()); }
+  ~HistoryRecorder() override { window_.Listen(Next()); }
 
   HistoryRecorder(const HistoryRecorder&) = delete;
   HistoryRecorder& operator=(const HistoryRecorder&) = delete;
@@ -73,29 +73,29 @@ class HistoryRecorder final : public QObject, public ForwardingListener {
 
  private:
   void Watch(Component component) {
-    QWidget* widget = form_.WidgetOf(component);
+    QWidget* widget = window_.WidgetOf(component);
     widget->installEventFilter(this);
     watched_[widget] = component;
   }
 
-  TForm1& form_;
+  GameWindow& window_;
   std::map<QObject*, Component> watched_;
   QElapsedTimer since_new_game_;
 };
 
 // The game's window on the real X server, active, right after start-up, with
 // its game timer running.
-class GameOnXFixture : public FormFixture {
+class GameOnXFixture : public WindowFixture {
  protected:
   GameOnXFixture() {
-    form_.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+    window_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
   // The middle of a component, on the screen.
   QPoint OnScreen(Component component) const {
     const Rect rect = PlacementOf(component).rect;
-    return form_.mapToGlobal(QRect(rect.left, rect.top, rect.width, rect.height).center());
+    return window_.mapToGlobal(QRect(rect.left, rect.top, rect.width, rect.height).center());
   }
 
   // A screen reader's press of a column's button, made `at` after the script
@@ -111,14 +111,14 @@ class GameOnXFixture : public FormFixture {
     std::size_t pressed = 0;
     script.Start();
     for (const TimedPress& press : reader_presses_) {
-      QTimer::singleShot(press.at, Qt::PreciseTimer, &form_, [this, column = press.column, &pressed] {
+      QTimer::singleShot(press.at, Qt::PreciseTimer, &window_, [this, column = press.column, &pressed] {
         ColumnButton(column)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ++pressed;
       });
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return script.Finished() && pressed == reader_presses_.size(); }, kPatience));
     QSignalSpy ticks(Timer(), &QTimer::timeout);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && form_.Events().Idle(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2 && Idle(); }, kPatience));
   }
 
   std::string Caption(Side side) const { return Find<QLabel>(Component::ScoreLabel(side))->text().toStdString(); }

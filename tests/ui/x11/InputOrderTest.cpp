@@ -50,17 +50,17 @@ class InputOrderTest : public testing::GameOnXFixture, public ::testing::WithPar
 TEST_P(InputOrderTest, InputGivenDuringAMoveGoesBeforeTheTickDueMeanwhile) {
   const testing::OrderCase& c = GetParam();
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_, bridged_.Bridge());
+  testing::HistoryRecorder recorder(window_, bridged_.Bridge());
   testing::XInputScript script;
   for (const testing::TimedInput& timed : c.inputs) Give(script, timed);
 
   PlayAndSettle(script);
 
   EXPECT_EQ(recorder.history, c.history);
-  EXPECT_EQ(ToText(state_.Board), c.board_after);
-  EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(state_.PlayerScore, c.player_score);
-  EXPECT_EQ(state_.ComputerScore, 0);
+  EXPECT_EQ(ToText(state_.board), c.board_after);
+  EXPECT_EQ(state_.player_turn, c.player_turn_after);
+  EXPECT_EQ(state_.player_score, c.player_score);
+  EXPECT_EQ(state_.computer_score, 0);
   EXPECT_EQ(Caption(Side::Player), std::to_string(c.player_score));
   EXPECT_EQ(Caption(Side::Computer), "0");
   // A tick held for the input is dropped by a new game among it: the next

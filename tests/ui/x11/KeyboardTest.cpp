@@ -48,7 +48,7 @@ TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame
   const KeyCase& c = GetParam();
   ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(c.layout)}), 0);
   SetUpBoard(c.board);
-  testing::HistoryRecorder recorder(form_, bridged_.Bridge());
+  testing::HistoryRecorder recorder(window_, bridged_.Bridge());
   testing::XInputScript script;
   for (const KeyStroke& key : c.keys) {
     if (key.held > 0ms) {
@@ -61,9 +61,9 @@ TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame
   PlayAndSettle(script);
 
   EXPECT_EQ(recorder.history, c.history);
-  EXPECT_EQ(ToText(state_.Board), c.board_after);
-  EXPECT_EQ(state_.PlayerTurn, c.player_turn_after);
-  EXPECT_EQ(form_.focusWidget(), Find(Component::BoardPicture())) << "the board has the focus";
+  EXPECT_EQ(ToText(state_.board), c.board_after);
+  EXPECT_EQ(state_.player_turn, c.player_turn_after);
+  EXPECT_EQ(window_.focusWidget(), Find(Component::BoardPicture())) << "the board has the focus";
 }
 
 // A first disc falls into row 6 for 800 ms; the computer answers an empty

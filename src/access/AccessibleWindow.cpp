@@ -1,4 +1,4 @@
-#include "access/AccessibleForm.h"
+#include "access/AccessibleWindow.h"
 
 #include "access/AccessibleBoard.h"
 #include "access/AccessibleColumnButton.h"
@@ -8,31 +8,31 @@
 
 namespace zumeko {
 
-AccessibleForm::AccessibleForm(QWidget* form, ReadableWindow& window)
-    : QAccessibleWidget(form, QAccessible::Window), window_(window) {}
+AccessibleWindow::AccessibleWindow(QWidget* widget, ReadableWindow& window)
+    : QAccessibleWidget(widget, QAccessible::Window), window_(window) {}
 
-int AccessibleForm::childCount() const { return static_cast<int>(Children().size()); }
+int AccessibleWindow::childCount() const { return static_cast<int>(Children().size()); }
 
-QAccessibleInterface* AccessibleForm::child(int index) const { return Children().value(index); }
+QAccessibleInterface* AccessibleWindow::child(int index) const { return Children().value(index); }
 
-int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
+int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const {
   return child == nullptr ? -1 : static_cast<int>(Children().indexOf(child));
 }
 
 // A button hands the window out as its parent, which Qt passes around
 // non-const.
-QAccessibleInterface* AccessibleForm::ColumnButton(int column) const {
+QAccessibleInterface* AccessibleWindow::ColumnButton(int column) const {
   return column_buttons_.Get(static_cast<std::size_t>(column - 1), [this, column] {
-    return new AccessibleColumnButton(const_cast<AccessibleForm&>(*this), window_, column);
+    return new AccessibleColumnButton(const_cast<AccessibleWindow&>(*this), window_, column);
   });
 }
 
-AccessibleBoard* AccessibleForm::Board() const {
+AccessibleBoard* AccessibleWindow::Board() const {
   return static_cast<AccessibleBoard*>(
-      board_.Get(0, [this] { return new AccessibleBoard(const_cast<AccessibleForm&>(*this), window_); }));
+      board_.Get(0, [this] { return new AccessibleBoard(const_cast<AccessibleWindow&>(*this), window_); }));
 }
 
-QList<QAccessibleInterface*> AccessibleForm::Children() const {
+QList<QAccessibleInterface*> AccessibleWindow::Children() const {
   QList<QAccessibleInterface*> children;
   for (int column = 1; column <= kColumnCount; ++column) children.append(ColumnButton(column));
   for (const Placement& placement : kLayout) {

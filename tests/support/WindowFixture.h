@@ -11,23 +11,24 @@
 #include <QWidget>
 #include <string_view>
 
-#include "access/BridgedForm.h"
+#include "access/BridgedWindow.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
-#include "ui/TForm1.h"
+#include "ui/GameWindow.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko::testing {
 
 // The game's window with its screen-reader bridge, shown, right after
 // start-up.
-class FormFixture : public ::testing::Test {
+class WindowFixture : public ::testing::Test {
  protected:
-  FormFixture() { form_.show(); }
+  WindowFixture() { window_.show(); }
 
   // The window's component under its object name.
   template <typename Widget = QWidget>
   Widget* Find(Component component) const {
-    auto* widget = form_.findChild<Widget*>(QString::fromLatin1(component.ObjectName()));
+    auto* widget = window_.findChild<Widget*>(QString::fromLatin1(component.ObjectName()));
     EXPECT_NE(widget, nullptr) << component.ObjectName();
     return widget;
   }
@@ -37,7 +38,7 @@ class FormFixture : public ::testing::Test {
   // The push button "Kolom N" that a screen reader finds in the window for
   // both markers of a column; none if there is none.
   QAccessibleInterface* ColumnButton(int column) const {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<TForm1*>(&form_));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<GameWindow*>(&window_));
     const QString name = QStringLiteral("Kolom %1").arg(column);
     for (int index = 0; index < window->childCount(); ++index) {
       QAccessibleInterface* child = window->child(index);
@@ -48,12 +49,19 @@ class FormFixture : public ::testing::Test {
   }
 
   // The game timer's alarm: it goes off when a tick falls due.
-  QTimer* Timer() const { return form_.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)); }
+  QTimer* Timer() const { return window_.findChild<QTimer*>(QString::fromLatin1(kGameTimerName)); }
+  // The alarm of a running handler's next step.
+  QTimer* StepTimer() const { return window_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName)); }
+
+  // Whether no handler runs and nothing waits. A running handler always
+  // waits for its next step on the step timer, and input waits, or a tick is
+  // held, only while one runs (core/EventQueue.h).
+  bool Idle() const { return !StepTimer()->isActive(); }
 
   // Lets the event loop run until no handler runs and nothing waits.
   [[nodiscard]] bool WaitUntilIdle() const {
     constexpr int kPatience = 5000;  // ms: a move, a tick and the computer's move, with room to spare
-    return QTest::qWaitFor([this] { return form_.Events().Idle(); }, kPatience);
+    return QTest::qWaitFor([this] { return Idle(); }, kPatience);
   }
 
   // Puts a position on the board and shows the disc picture of every occupied
@@ -69,8 +77,8 @@ class FormFixture : public ::testing::Test {
   }
 
   GameState state_{};
-  BridgedForm bridged_{state_};
-  TForm1& form_ = bridged_.Form();
+  BridgedWindow bridged_{state_};
+  GameWindow& window_ = bridged_.Window();
 };
 
 }  // namespace zumeko::testing

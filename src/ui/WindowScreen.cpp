@@ -1,4 +1,4 @@
-#include "ui/FormScreen.h"
+#include "ui/WindowScreen.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -25,7 +25,7 @@ class Nobody final : public WindowSound {
 
 }  // namespace
 
-FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
+WindowScreen::WindowScreen(QWidget& window) : tick_timer_(&window), step_timer_(&window) {
   told_.sound = &nobody;
   told_.listener = &nobody;
   // Found by their names, as the components are.
@@ -37,16 +37,16 @@ FormScreen::FormScreen(QWidget& form) : tick_timer_(&form), step_timer_(&form) {
   }
 }
 
-std::optional<Component> FormScreen::ComponentOf(const QObject* object) const {
+std::optional<Component> WindowScreen::ComponentOf(const QObject* object) const {
   for (const Component component : kAllComponents) {
     if (WidgetOf(component) == object) return component;
   }
   return std::nullopt;
 }
 
-void FormScreen::StopListening() { told_.listener = &nobody; }
+void WindowScreen::StopListening() { told_.listener = &nobody; }
 
-void FormScreen::SwitchSound() {
+void WindowScreen::SwitchSound() {
   if (told_.sound == &nobody) {
     told_.listener->SoundSwitched(SoundSetting::NoDevice);
   } else {
@@ -54,37 +54,37 @@ void FormScreen::SwitchSound() {
   }
 }
 
-void FormScreen::Told::HandlerEnded() {
+void WindowScreen::Told::HandlerEnded() {
   sound->HandlerEnded();
   listener->HandlerEnded();
 }
 
-void FormScreen::Told::PressHandled(Component target, std::optional<Refusal> refusal) {
+void WindowScreen::Told::PressHandled(Component target, std::optional<Refusal> refusal) {
   sound->PressHandled(target, refusal);
   listener->PressHandled(target, refusal);
 }
 
-void FormScreen::Told::CursorMoved() {
+void WindowScreen::Told::CursorMoved() {
   sound->CursorMoved();
   listener->CursorMoved();
 }
 
-void FormScreen::Told::BoardFocused() {
+void WindowScreen::Told::BoardFocused() {
   sound->BoardFocused();
   listener->BoardFocused();
 }
 
-void FormScreen::Told::HelpAsked() {
+void WindowScreen::Told::HelpAsked() {
   sound->HelpAsked();
   listener->HelpAsked();
 }
 
-void FormScreen::Told::SoundSwitched(SoundSetting now) {
+void WindowScreen::Told::SoundSwitched(SoundSetting now) {
   sound->SoundSwitched(now);
   listener->SoundSwitched(now);
 }
 
-void FormScreen::Attach(EventQueue& events) {
+void WindowScreen::Attach(EventQueue& events) {
   input_.Attach(events);
   QObject::connect(&tick_timer_, &QTimer::timeout, &tick_timer_, [&events] { events.TickDue(); });
   QObject::connect(&step_timer_, &QTimer::timeout, &step_timer_, [&events] { events.StepDue(); });
@@ -94,18 +94,18 @@ void FormScreen::Attach(EventQueue& events) {
 // loop, which it does between the steps of a move. So a change waits here
 // until the game asks for a repaint, or its handler has ended: a disc that
 // leaves a row is painted away together with the next row's disc.
-void FormScreen::SetVisible(Component component, bool visible) {
+void WindowScreen::SetVisible(Component component, bool visible) {
   Change& change = changes_[Slot(component)];
   if (change == Change::None) changed_[changed_count_++] = component;
   change = visible ? Change::Show : Change::Hide;
 }
 
-bool FormScreen::IsVisible(Component component) const {
+bool WindowScreen::IsVisible(Component component) const {
   const Change change = changes_[Slot(component)];
   return change == Change::None ? !WidgetOf(component)->isHidden() : change == Change::Show;
 }
 
-void FormScreen::ApplyChanges() {
+void WindowScreen::ApplyChanges() {
   for (std::size_t index = 0; index < changed_count_; ++index) {
     const Component component = changed_[index];
     Change& change = changes_[Slot(component)];
@@ -115,7 +115,7 @@ void FormScreen::ApplyChanges() {
   changed_count_ = 0;
 }
 
-void FormScreen::Refresh(Component component) {
+void WindowScreen::Refresh(Component component) {
   if (!IsVisible(component)) return;
   ApplyChanges();
   // repaint() paints synchronously and, through the window's repaint manager,
@@ -123,14 +123,14 @@ void FormScreen::Refresh(Component component) {
   WidgetOf(component)->repaint();
 }
 
-void FormScreen::HandlerEnded() {
+void WindowScreen::HandlerEnded() {
   ApplyChanges();
   told_.HandlerEnded();
 }
 
 // A caption changes only when a game ends, in a tick that then makes no move,
 // so it never stands on the screen between two steps.
-void FormScreen::SetCaption(Component label, std::string_view text) {
+void WindowScreen::SetCaption(Component label, std::string_view text) {
   auto* widget = static_cast<QLabel*>(WidgetOf(label));
   widget->setText(FromUtf8(text));
   // The label keeps its left edge and grows to the right with its text.
@@ -138,15 +138,19 @@ void FormScreen::SetCaption(Component label, std::string_view text) {
   widget->resize(std::max(start_width, widget->sizeHint().width()), widget->height());
 }
 
-void FormScreen::PressHandled(Component target, std::optional<Refusal> refusal) { told_.PressHandled(target, refusal); }
+void WindowScreen::PressHandled(Component target, std::optional<Refusal> refusal) {
+  told_.PressHandled(target, refusal);
+}
 
-Moment FormScreen::Now() const { return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_); }
+Moment WindowScreen::Now() const {
+  return std::chrono::duration_cast<Moment>(std::chrono::steady_clock::now() - epoch_);
+}
 
-void FormScreen::SetAlarm(Alarm alarm, Moment due) {
+void WindowScreen::SetAlarm(Alarm alarm, Moment due) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(epoch_ + due - std::chrono::steady_clock::now());
   TimerOf(alarm).start(std::max(left, std::chrono::milliseconds(0)));
 }
 
-void FormScreen::CancelAlarm(Alarm alarm) { TimerOf(alarm).stop(); }
+void WindowScreen::CancelAlarm(Alarm alarm) { TimerOf(alarm).stop(); }
 
 }  // namespace zumeko

@@ -13,42 +13,42 @@
 
 #include "artwork/Colours.h"
 #include "artwork/Layout.h"
-#include "support/FormFixture.h"
-#include "ui/FormScreen.h"
+#include "support/WindowFixture.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko {
 namespace {
 
-using FormTest = testing::FormFixture;
+using GameWindowTest = testing::WindowFixture;
 
-TEST_F(FormTest, StartsWithTheLayoutsComponentsAndState) {
-  EXPECT_EQ(form_.objectName(), "Form1");
-  EXPECT_EQ(form_.windowTitle(), "Zumeko");
+TEST_F(GameWindowTest, StartsWithTheLayoutsComponentsAndState) {
+  EXPECT_EQ(window_.objectName(), "Form1");
+  EXPECT_EQ(window_.windowTitle(), "Zumeko");
   for (const Placement& placement : kLayout) {
     EXPECT_EQ(Shown(placement.component), ShownAtStart(placement.component)) << placement.component.ObjectName();
   }
-  EXPECT_TRUE(state_.GameActive);
-  EXPECT_TRUE(state_.PlayerTurn);
+  EXPECT_TRUE(state_.game_active);
+  EXPECT_TRUE(state_.player_turn);
 }
 
-TEST_F(FormTest, IsAFixedDialogFrameCentredOnTheDesktop) {
+TEST_F(GameWindowTest, IsAFixedDialogFrameCentredOnTheDesktop) {
   const QSize client(kClientWidth, kClientHeight);
-  EXPECT_EQ(form_.size(), client);
-  EXPECT_EQ(form_.minimumSize(), client);
-  EXPECT_EQ(form_.maximumSize(), client);
+  EXPECT_EQ(window_.size(), client);
+  EXPECT_EQ(window_.minimumSize(), client);
+  EXPECT_EQ(window_.maximumSize(), client);
 
-  const Qt::WindowFlags flags = form_.windowFlags();
+  const Qt::WindowFlags flags = window_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-  const QPointF offset = QRectF(form_.geometry()).center() - QRectF(form_.screen()->availableGeometry()).center();
+  const QPointF offset = QRectF(window_.geometry()).center() - QRectF(window_.screen()->availableGeometry()).center();
   EXPECT_LE(offset.manhattanLength(), 1.0) << offset.x() << ", " << offset.y();
 }
 
-TEST_F(FormTest, PlacesEveryComponentWhereTheLayoutSays) {
+TEST_F(GameWindowTest, PlacesEveryComponentWhereTheLayoutSays) {
   for (const Placement& placement : kLayout) {
     const Rect& rect = placement.rect;
     EXPECT_EQ(Find(placement.component)->geometry(), QRect(rect.left, rect.top, rect.width, rect.height))
@@ -59,19 +59,19 @@ TEST_F(FormTest, PlacesEveryComponentWhereTheLayoutSays) {
 // Where components overlap, the later one in the layout is painted above:
 // "IK WIN" above "JIJ WINT", and the button above every picture; the
 // keyboard's cursor above them all.
-TEST_F(FormTest, StacksTheComponentsInCreationOrder) {
+TEST_F(GameWindowTest, StacksTheComponentsInCreationOrder) {
   std::string layout_order;
   for (const Placement& placement : kLayout) layout_order += std::string(placement.component.ObjectName()) + ' ';
   layout_order += "Cursor ";
   std::string window_order;
-  for (const QWidget* child : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (const QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     window_order += child->objectName().toStdString() + ' ';
   }
   EXPECT_EQ(window_order, layout_order);
 }
 
 // A reader finds both markers of a column as one button, named after it.
-TEST_F(FormTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
+TEST_F(GameWindowTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
   for (const Side side : kSides) {
     for (int column = 1; column <= kColumnCount; ++column) {
       const QWidget* marker = Find(Component::Marker(side, column));
@@ -85,8 +85,8 @@ TEST_F(FormTest, MarkersShowAHandAndEveryControlIsNamedForScreenReaders) {
             "Opnieuw");
 }
 
-TEST_F(FormTest, HasAnIconOfARedAndAGreenDisc) {
-  const QImage icon = form_.windowIcon().pixmap(32).toImage();
+TEST_F(GameWindowTest, HasAnIconOfARedAndAGreenDisc) {
+  const QImage icon = window_.windowIcon().pixmap(32).toImage();
   ASSERT_FALSE(icon.isNull());
   // The red disc above left, the green one below right, nothing in the
   // other corners.
@@ -98,7 +98,7 @@ TEST_F(FormTest, HasAnIconOfARedAndAGreenDisc) {
 
 // The font ships with the program, so the texts look the same on every
 // machine, whatever fonts it has.
-TEST_F(FormTest, TextsUseTheShippedFontAtTheirSizes) {
+TEST_F(GameWindowTest, TextsUseTheShippedFontAtTheirSizes) {
   struct Case {
     Component component;
     int pixels;
@@ -115,12 +115,12 @@ TEST_F(FormTest, TextsUseTheShippedFontAtTheirSizes) {
   }
 }
 
-TEST_F(FormTest, AScoreLabelGrowsToTheRightWithItsText) {
+TEST_F(GameWindowTest, AScoreLabelGrowsToTheRightWithItsText) {
   for (const Side side : kSides) {
     const Component label = Component::ScoreLabel(side);
     auto* widget = Find<QLabel>(label);
     QWidget elsewhere;
-    FormScreen screen(elsewhere);
+    WindowScreen screen(elsewhere);
     screen.Adopt(label, widget);
 
     screen.SetCaption(label, "1234567");
@@ -134,12 +134,12 @@ TEST_F(FormTest, AScoreLabelGrowsToTheRightWithItsText) {
   }
 }
 
-TEST_F(FormTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
+TEST_F(GameWindowTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
   Timer()->stop();  // so that the computer does not answer
   QTest::mouseClick(Find(Component::Marker(Side::Player, 4)), Qt::LeftButton);
   ASSERT_TRUE(WaitUntilIdle());
 
-  EXPECT_EQ(state_.Board.At(4, 6), kPlayerDisc);
+  EXPECT_EQ(state_.board.At(4, 6), kPlayerDisc);
   EXPECT_TRUE(Shown(Component::Disc(Side::Player, 4, 6)));
   for (int row = 1; row < kRowCount; ++row) EXPECT_FALSE(Shown(Component::Disc(Side::Player, 4, row)));
   for (int column = 1; column <= kColumnCount; ++column) {
@@ -150,20 +150,20 @@ TEST_F(FormTest, AClickOnARedMarkerDropsTheDiscAndHandsTheMarkersOver) {
 
 // The window system repeats a held key as a release and a press at one
 // moment of its clock; Qt does not always mark them as a repeat.
-TEST_F(FormTest, AKeyRepeatedByTheWindowSystemMakesNoMove) {
+TEST_F(GameWindowTest, AKeyRepeatedByTheWindowSystemMakesNoMove) {
   Timer()->stop();  // so that the computer does not answer
   const auto send = [this](QEvent::Type type, quint64 timestamp) {
     QKeyEvent key(type, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
     key.setTimestamp(timestamp);
-    QCoreApplication::sendEvent(&form_, &key);
+    QCoreApplication::sendEvent(&window_, &key);
   };
   send(QEvent::KeyRelease, 1000);
   send(QEvent::KeyPress, 1000);
   ASSERT_TRUE(WaitUntilIdle());
-  EXPECT_EQ(state_.Board, Board{}) << "a repeat";
+  EXPECT_EQ(state_.board, Board{}) << "a repeat";
   send(QEvent::KeyPress, 1040);
   ASSERT_TRUE(WaitUntilIdle());
-  EXPECT_EQ(state_.Board.At(4, 6), kPlayerDisc) << "a new press";
+  EXPECT_EQ(state_.board.At(4, 6), kPlayerDisc) << "a new press";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "access/ScreenReaderBridge.h"
 #include "model/GameState.h"
-#include "ui/TForm1.h"
+#include "ui/GameWindow.h"
 
 namespace zumeko {
 
@@ -12,12 +12,12 @@ namespace zumeko {
 // window's first widget is made, since Qt keeps the interface it makes for a
 // widget as soon as a text is set on it; then the bridge listens to the window.
 // Made once the application exists.
-class BridgedForm {
+class BridgedWindow {
  public:
-  explicit BridgedForm(GameState& state);
+  explicit BridgedWindow(GameState& state);
 
-  TForm1& Form() { return form_; }
-  const TForm1& Form() const { return form_; }
+  GameWindow& Window() { return window_; }
+  const GameWindow& Window() const { return window_; }
   ScreenReaderBridge& Bridge() { return bridge_; }
   const ScreenReaderBridge& Bridge() const { return bridge_; }
 
@@ -27,7 +27,7 @@ class BridgedForm {
   };
 
   InterfacesInstalled installed_;  // first: before the window
-  TForm1 form_;
+  GameWindow window_;
   ScreenReaderBridge bridge_;
 };
 

@@ -17,9 +17,9 @@ class GameStatus;
 // its picture, then the status. Listed when asked
 // for, since Qt asks for the window's interface already while it is being
 // built, before its status exists.
-class AccessibleForm final : public QAccessibleWidget {
+class AccessibleWindow final : public QAccessibleWidget {
  public:
-  AccessibleForm(QWidget* form, ReadableWindow& window);
+  AccessibleWindow(QWidget* widget, ReadableWindow& window);
 
   // The status, which the window lists after its components.
   void Attach(GameStatus& status) { status_ = &status; }

@@ -13,7 +13,7 @@ namespace zumeko {
 // moved, the board has got the keyboard, the user asked for help, the sound
 // key has been answered. A window nobody listens to tells nobody. Every
 // listener hears every notification: none is left out by default.
-class FormListener {
+class WindowListener {
  public:
   // The running handler has ended; what it changed is on the screen.
   virtual void HandlerEnded() = 0;
@@ -31,10 +31,10 @@ class FormListener {
   virtual void SoundSwitched(SoundSetting now) = 0;
 
  protected:
-  FormListener() = default;
-  FormListener(const FormListener&) = default;
-  FormListener& operator=(const FormListener&) = default;
-  ~FormListener() = default;
+  WindowListener() = default;
+  WindowListener(const WindowListener&) = default;
+  WindowListener& operator=(const WindowListener&) = default;
+  ~WindowListener() = default;
 };
 
 }  // namespace zumeko

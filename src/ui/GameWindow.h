@@ -5,8 +5,8 @@
 #include "core/EventQueue.h"
 #include "core/Game.h"
 #include "model/GameState.h"
-#include "ui/FormScreen.h"
 #include "ui/ReadableWindow.h"
+#include "ui/WindowScreen.h"
 
 namespace zumeko {
 
@@ -16,11 +16,11 @@ class ColumnCursor;
 // table, hands the clicks, keys and the game timer's ticks to the game's
 // event queue, and holds no game state of its own. It knows nothing of
 // screen readers; their bridge reads it through ReadableWindow.
-class TForm1 final : public QWidget, public ReadableWindow {
+class GameWindow final : public QWidget, public ReadableWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(GameState& state);
+  explicit GameWindow(GameState& state);
 
   std::optional<Component> ComponentOf(const QObject* object) const override {
     return game_screen_.ComponentOf(object);
@@ -30,10 +30,9 @@ class TForm1 final : public QWidget, public ReadableWindow {
   int CursorColumn() const override;
   void PressColumn(int column) override { events_.Arrive(Input::PressColumn(column)); }
   void PressNewGame() override { Press(Component::NewGameButton()); }
-  void Listen(FormListener& listener) override { game_screen_.Listen(listener); }
+  void Listen(WindowListener& listener) override { game_screen_.Listen(listener); }
   void StopListening() override { game_screen_.StopListening(); }
 
-  const EventQueue& Events() const { return events_; }
   // The game's sounds, which hear everything the window tells, and which its
   // sound key switches; a window without them answers the key with no sound.
   void UseSound(WindowSound& sound) { game_screen_.UseSound(sound); }
@@ -62,7 +61,7 @@ class TForm1 final : public QWidget, public ReadableWindow {
   Widget* Adopt(Component component, Widget* widget);
 
   const GameState& state_;
-  FormScreen game_screen_{*this};
+  WindowScreen game_screen_{*this};
   Game game_;
   EventQueue events_{game_, game_screen_};
   ColumnCursor* cursor_ = nullptr;  // a child

@@ -1,4 +1,4 @@
-#include "ui/TForm1.h"
+#include "ui/GameWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,7 +53,7 @@ void Dress(QLabel& label, const QString& text, const QFont& font, const QColor& 
 
 }  // namespace
 
-TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
+GameWindow::GameWindow(GameState& state) : state_(state), game_(state, game_screen_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(FromUtf8(kTitleText));
   setWindowIcon(ApplicationIcon());
@@ -74,7 +74,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
   }
 
   cursor_ = new ColumnCursor(this);
-  game_.FormCreate();
+  game_.Start();
   game_screen_.Attach(events_);
 
   // The board has the keyboard: a screen reader finds the game there. Tab
@@ -90,7 +90,7 @@ TForm1::TForm1(GameState& state) : state_(state), game_(state, game_screen_) {
 // Every key comes here in its turn, held like every other input while a
 // handler runs: a key that plays goes to the markers as they are shown then,
 // and Enter to the cursor's column as it stands then.
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
   const bool on_new_game = focusWidget() == WidgetOf(Component::NewGameButton());
   const KeyAction action = ActionOfKey(event->keyCombination(), cursor_->Column(), on_new_game);
   // Held, the cursor's keys go on moving it; any other held key makes one move.
@@ -118,7 +118,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
   last_release_ = {event->key(), event->timestamp()};
   QWidget::keyReleaseEvent(event);
 }
@@ -128,19 +128,19 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 // the press; a window that reads its input as it comes may not have the press
 // yet. Looking back from the press finds the pair all the same. Keys passed on
 // by a screen reader's bridge carry no moment.
-bool TForm1::IsRepeat(const QKeyEvent& press) const {
+bool GameWindow::IsRepeat(const QKeyEvent& press) const {
   return press.isAutoRepeat() ||
          (press.timestamp() != 0 && press.key() == last_release_.key && press.timestamp() == last_release_.timestamp);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) game_screen_.HoldInputOf(*window);
   QWidget::showEvent(event);
 }
 
-int TForm1::CursorColumn() const { return cursor_->Column(); }
+int GameWindow::CursorColumn() const { return cursor_->Column(); }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     cursor_->BoardFocused(event->type() == QEvent::FocusIn, static_cast<QFocusEvent*>(event)->reason());
   }
@@ -148,7 +148,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
   events_.Abandon();
   QWidget::closeEvent(event);
 }
@@ -158,13 +158,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // widget is. So each widget is adopted, named and known to the screen, the
 // moment it is made, before anything is set on it.
 template <typename Widget>
-Widget* TForm1::Adopt(Component component, Widget* widget) {
+Widget* GameWindow::Adopt(Component component, Widget* widget) {
   widget->setObjectName(QString::fromLatin1(component.ObjectName()));
   game_screen_.Adopt(component, widget);
   return widget;
 }
 
-QWidget* TForm1::CreateComponent(Component component) {
+QWidget* GameWindow::CreateComponent(Component component) {
   const bool player = component.side() == Side::Player;
   switch (component.kind()) {
     case Component::Kind::Disc:

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/GameScreen.h"
-#include "ui/FormListener.h"
 #include "ui/InputHold.h"
+#include "ui/WindowListener.h"
 #include "ui/WindowSound.h"
 
 namespace zumeko {
@@ -24,9 +24,9 @@ inline constexpr std::string_view kStepTimerName = "StepTimer";
 // with its two precise alarms (the game timer "Timer1" and the next step of a
 // move), and the window system's input, held for the game's queue. What each
 // turn did it tells the window's listener.
-class FormScreen final : public GameScreen {
+class WindowScreen final : public GameScreen {
  public:
-  explicit FormScreen(QWidget& form);
+  explicit WindowScreen(QWidget& window);
 
   void Adopt(Component component, QWidget* widget) { widgets_[Slot(component)] = widget; }
   QWidget* WidgetOf(Component component) const { return widgets_[Slot(component)]; }
@@ -35,12 +35,12 @@ class FormScreen final : public GameScreen {
   // Where the alarms and the held input go.
   void Attach(EventQueue& events);
   // Who hears what each turn did, and what the window tells besides.
-  void Listen(FormListener& listener) { told_.listener = &listener; }
+  void Listen(WindowListener& listener) { told_.listener = &listener; }
   void StopListening();
   // The game's sounds, which hear it all first; none until given.
   void UseSound(WindowSound& sound) { told_.sound = &sound; }
   // Whom the window tells: its sounds, then its listener.
-  FormListener& Listener() { return told_; }
+  WindowListener& Listener() { return told_; }
   // The sound key: the sounds answer it, or, with none, the listener hears
   // that there is no sound.
   void SwitchSound();
@@ -63,7 +63,7 @@ class FormScreen final : public GameScreen {
 
   // Tells the sounds first, so that a sound starts with its frame and is not
   // held up by what a screen reader's bridge does.
-  struct Told final : FormListener {
+  struct Told final : WindowListener {
     void HandlerEnded() override;
     void PressHandled(Component target, std::optional<Refusal> refusal) override;
     void CursorMoved() override;
@@ -72,7 +72,7 @@ class FormScreen final : public GameScreen {
     void SoundSwitched(SoundSetting now) override;
 
     WindowSound* sound = nullptr;
-    FormListener* listener = nullptr;
+    WindowListener* listener = nullptr;
   };
 
   static std::size_t Slot(Component component) { return static_cast<std::size_t>(component.Index()); }
