@@ -13,12 +13,13 @@ QStringList AudioModulePlaces(const QString& program_folder) {
 }
 
 SoundOutput* OpenThroughAudioModule(SoundOutputListener& listener) {
+  // Loaded for the life of the process: the output's code is in it, and
+  // QLibrary unloads nothing when it goes.
+  static QLibrary module;
   static const OpenSoundOutputFunction open = []() -> OpenSoundOutputFunction {
     for (const QString& place : AudioModulePlaces(QCoreApplication::applicationDirPath())) {
-      // Kept loaded for the life of the process: the output's code is in it.
-      auto* module = new QLibrary(place);  // NOLINT(cppcoreguidelines-owning-memory)
-      if (module->load()) return reinterpret_cast<OpenSoundOutputFunction>(module->resolve(kOpenSoundOutputName));
-      delete module;
+      module.setFileName(place);
+      if (module.load()) return reinterpret_cast<OpenSoundOutputFunction>(module.resolve(kOpenSoundOutputName));
     }
     return nullptr;
   }();
