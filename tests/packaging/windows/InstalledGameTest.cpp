@@ -58,6 +58,16 @@ Difference Compare(const QImage& seen, const QImage& expected, const QRect& with
   return difference;
 }
 
+// How much darker than white an area is, summed over its pixels: a measure
+// of how heavily a text is drawn.
+double Ink(const QImage& image, const QRect& area) {
+  double ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  }
+  return ink;
+}
+
 std::string Describe(const Difference& difference) {
   const QRect& box = difference.around;
   return std::to_string(difference.pixels) + " pixels differ, within " + std::to_string(box.width()) + "x" +
@@ -177,6 +187,13 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
     const Difference all = Compare(seen, linux_picture, seen.rect());
     EXPECT_EQ(all.pixels, text_pixels) << "outside the texts, " << all.pixels - text_pixels << " of " << Describe(all);
     std::printf("Against Linux's picture: %d pixels differ, all in the texts\n", text_pixels);
+    // The scores are bold, as on Linux: a digit drawn at the regular weight,
+    // as Windows' old GDI engine draws it, has a fifth less ink.
+    for (const Rect score : {kPlayerScoreRect, kComputerScoreRect}) {
+      const double ink = Ink(seen, Area(score, 1));
+      const double linux_ink = Ink(linux_picture, Area(score, 1));
+      EXPECT_NEAR(ink / linux_ink, 1.0, 0.12) << "the score at (" << score.left << ", " << score.top << ")";
+    }
   }
 
   // The rest of a game the player wins, by keys and by mouse: a digit plays
