@@ -2,7 +2,7 @@
 // and again, as a click on its red marker does, and takes the moment each
 // row's disc is painted, from the press. The disc should be painted in row 1 at 50 ms and
 // in each row below 150 ms later, whatever the time painting takes.
-// bench/README.md has the figures.
+// docs/benchmarks.md has the figures.
 //
 //   drop_timeline [DROPS] [Qt options]
 

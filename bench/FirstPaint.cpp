@@ -1,6 +1,6 @@
 // Opens the game's window on the current Qt platform and quits right after
 // its first paint, to measure start-up: run it under /usr/bin/time -v.
-// bench/README.md has the figures.
+// docs/benchmarks.md has the figures.
 
 #include <QApplication>
 #include <QElapsedTimer>

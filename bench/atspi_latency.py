@@ -2,7 +2,7 @@
 button of an empty column is pressed through AT-SPI, and for the next
 second the table is asked, again and again, for one of its cells, each time a
 call the game must answer itself. Prints the slowest and the median answer
-per drop. bench/README.md has the figures.
+per drop. docs/benchmarks.md has the figures.
 
     PYTHONPATH=tests/access/atspi tests/access/atspi/private-session \
         python3 bench/atspi_latency.py GAME [XVFB] [DROPS]

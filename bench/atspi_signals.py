@@ -3,7 +3,7 @@ each time on a desktop and accessibility bus of its own, with nobody
 listening, with a listener of every event, and with Orca; rounds of the
 three in turn. Prints the game's CPU per game and the signals it sent per
 exchange (medians of the rounds), and what sent the signals of one exchange.
-bench/README.md has the figures.
+docs/benchmarks.md has the figures.
 
     PYTHONPATH=tests/access/atspi python3 bench/atspi_signals.py GAME [XVFB] [ROUNDS]
 """

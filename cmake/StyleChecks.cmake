@@ -35,9 +35,16 @@ else()
 endif()
 
 find_program(ZUMEKO_RUN_CLANG_TIDY run-clang-tidy)
+# clang-tidy reads a cross-build's commands as its own system's unless told
+# the system the compiler builds for.
+set(zumeko_tidy_target)
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(zumeko_tidy_target -extra-arg=--target=${machine})
+endif()
 if(ZUMEKO_RUN_CLANG_TIDY)
   add_custom_target(lint
-    COMMAND ${ZUMEKO_RUN_CLANG_TIDY} -quiet -p ${PROJECT_BINARY_DIR}
+    COMMAND ${ZUMEKO_RUN_CLANG_TIDY} -quiet -p ${PROJECT_BINARY_DIR} ${zumeko_tidy_target}
       "^${PROJECT_SOURCE_DIR}/(src|tools|tests|bench)/.*\\.cpp$"
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Linting the sources"

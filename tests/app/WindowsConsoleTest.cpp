@@ -76,14 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsStartFailureTest, WithoutAConsoleTheGameSaysWhyInAMessageBox) {
   const QString game = QDir::toNativeSeparators(TestArgument("game"));
   ASSERT_FALSE(game.isEmpty()) << "no --game given";
-  const std::optional<PROCESS_INFORMATION> process =
-      Start(QStringLiteral("\"%1\" -platform nosuch").arg(game), DETACHED_PROCESS);
-  ASSERT_TRUE(process);
+  const PROCESS_INFORMATION process = Start(QStringLiteral("\"%1\" -platform nosuch").arg(game), DETACHED_PROCESS);
+  ASSERT_NE(process.hProcess, nullptr);
   struct Box {
     DWORD process_id;
     HWND dialog = nullptr;
     QString text;
-  } box{process->dwProcessId, nullptr, {}};
+  } box{process.dwProcessId, nullptr, {}};
   // A message box gets its text once it is made, after its window shows.
   const auto find_box = [&box] {
     box.dialog = nullptr;
@@ -113,12 +112,12 @@ TEST(WindowsStartFailureTest, WithoutAConsoleTheGameSaysWhyInAMessageBox) {
   };
   EXPECT_TRUE(WaitFor(find_box, 20s)) << "no message box says so; the last seen reads: " << box.text.toStdString();
   if (box.dialog != nullptr) PostMessageW(box.dialog, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(WaitForSingleObject(process->hProcess, 10000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
   DWORD code = 0;
-  GetExitCodeProcess(process->hProcess, &code);
+  GetExitCodeProcess(process.hProcess, &code);
   EXPECT_EQ(code, DWORD{1});
-  CloseHandle(process->hProcess);
-  CloseHandle(process->hThread);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
 }
 
 }  // namespace

@@ -136,24 +136,23 @@ class UiAutomationTest : public ::testing::Test {
     const QString game = QDir::toNativeSeparators(TestArgument("game"));
     ASSERT_FALSE(game.isEmpty()) << "no --game given";
     process_ = Start(QStringLiteral("\"%1\"").arg(game));
-    ASSERT_TRUE(process_);
-    const std::optional<HWND> window = FindGameWindow(process_->dwProcessId);
-    ASSERT_TRUE(window) << "no window";
-    window_ = *window;
+    ASSERT_NE(process_.hProcess, nullptr);
+    window_ = FindGameWindow(process_.dwProcessId);
+    ASSERT_NE(window_, nullptr) << "no window";
     const HRESULT created = CoCreateInstance(CLSID_CUIAutomation8, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
                                              reinterpret_cast<void**>(automation_.Out()));
     ASSERT_TRUE(SUCCEEDED(created)) << "CoCreateInstance(CLSID_CUIAutomation8) answered " << Hex(created);
   }
 
   void TearDown() override {
-    if (!process_) return;
+    if (process_.hProcess == nullptr) return;
     PostMessageW(window_, WM_CLOSE, 0, 0);
-    WaitForSingleObject(process_->hProcess, 10000);
-    CloseHandle(process_->hProcess);
-    CloseHandle(process_->hThread);
+    WaitForSingleObject(process_.hProcess, 10000);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
   }
 
-  std::optional<PROCESS_INFORMATION> process_;
+  PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   Held<IUIAutomation> automation_;
 };
@@ -245,7 +244,7 @@ TEST_F(UiAutomationTest, PresentsTheWindowItsColumnButtonsAndBoardAndPlaysAColum
     EXPECT_TRUE(WaitFor(
         [&] {
           const std::vector<QString> texts = notifications.Texts();
-          return std::find(texts.begin(), texts.end(), QStringLiteral("rij 6")) != texts.end();
+          return std::ranges::find(texts, QStringLiteral("rij 6")) != texts.end();
         },
         10s))
         << notifications.Texts().size() << " notifications, none \"rij 6\"";

@@ -58,6 +58,16 @@ Difference Compare(const QImage& seen, const QImage& expected, const QRect& with
   return difference;
 }
 
+// How much darker than white an area is, summed over its pixels: a measure
+// of how heavily a text is drawn.
+double Ink(const QImage& image, const QRect& area) {
+  double ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  }
+  return ink;
+}
+
 std::string Describe(const Difference& difference) {
   const QRect& box = difference.around;
   return std::to_string(difference.pixels) + " pixels differ, within " + std::to_string(box.width()) + "x" +
@@ -142,33 +152,33 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
   ASSERT_EQ(QDir::toNativeSeparators(target), folder + QStringLiteral("\\zumeko.exe")) << "the Start menu's entry";
 
   // Started from the Start menu's entry, at the display scale.
-  const std::optional<PROCESS_INFORMATION> process = Start(QStringLiteral("\"%1\"").arg(target));
-  ASSERT_TRUE(process);
-  const std::optional<HWND> game = FindGameWindow(process->dwProcessId);
-  ASSERT_TRUE(game) << "no window";
+  const PROCESS_INFORMATION process = Start(QStringLiteral("\"%1\"").arg(target));
+  ASSERT_NE(process.hProcess, nullptr);
+  const HWND game = FindGameWindow(process.dwProcessId);
+  ASSERT_NE(game, nullptr) << "no window";
   ReferenceWindow reference;
   ASSERT_DOUBLE_EQ(reference.Scale(), DisplayScale());
   RECT client{};
-  GetClientRect(*game, &client);
+  GetClientRect(game, &client);
   EXPECT_EQ(QSize(client.right, client.bottom),
             QSizeF(kClientWidth * DisplayScale(), kClientHeight * DisplayScale()).toSize());
-  ExpectShows(*game, {reference.Picture()}, "start");
+  ExpectShows(game, {reference.Picture()}, "start");
 
   // The README's picture: the player's disc in column 4, the computer's
   // answer in column 3, by a click on the marker.
   const auto click_column = [&](int column) {
     const QRect marker = Area(MarkerRect(column), DisplayScale());
-    Click(*game, marker.center());
+    Click(game, marker.center());
     reference.ClickColumn(column);
   };
   click_column(4);
-  ExpectShows(*game, {reference.Picture()}, "first-exchange");
+  ExpectShows(game, {reference.Picture()}, "first-exchange");
   if (DisplayScale() == 1.0) {
     // As on Linux but for the text, which each system's font engine draws
     // its own way: the board, the discs, the markers and the icons are the
     // same to the pixel.
     const QImage linux_picture = QImage(TestArgument("screenshot")).convertToFormat(QImage::Format_RGB32);
-    const QImage seen = GrabClientArea(*game);
+    const QImage seen = GrabClientArea(game);
     Save(seen, "first-exchange-100");
     int text_pixels = 0;
     for (const Rect text : {kNewGameButtonRect, kPlayerScoreRect, kComputerScoreRect}) {
@@ -177,22 +187,29 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
     const Difference all = Compare(seen, linux_picture, seen.rect());
     EXPECT_EQ(all.pixels, text_pixels) << "outside the texts, " << all.pixels - text_pixels << " of " << Describe(all);
     std::printf("Against Linux's picture: %d pixels differ, all in the texts\n", text_pixels);
+    // The scores are bold, as on Linux: a digit drawn at the regular weight,
+    // as Windows' old GDI engine draws it, has a fifth less ink.
+    for (const Rect score : {kPlayerScoreRect, kComputerScoreRect}) {
+      const double ink = Ink(seen, Area(score, 1));
+      const double linux_ink = Ink(linux_picture, Area(score, 1));
+      EXPECT_NEAR(ink / linux_ink, 1.0, 0.12) << "the score at (" << score.left << ", " << score.top << ")";
+    }
   }
 
   // The rest of a game the player wins, by keys and by mouse: a digit plays
   // its column, the cursor's keys move to a column and Enter plays it.
   const auto press = [&](WORD windows_key, Qt::Key qt_key) {
-    PressKey(*game, windows_key);
+    PressKey(game, windows_key);
     reference.Key(qt_key);
   };
   press('7', Qt::Key_7);
-  ExpectShows(*game, {reference.Picture()}, "after-7");
+  ExpectShows(game, {reference.Picture()}, "after-7");
   click_column(8);
-  ExpectShows(*game, {reference.Picture()}, "after-8");
+  ExpectShows(game, {reference.Picture()}, "after-8");
   press(VK_RIGHT, Qt::Key_Right);
-  ExpectShows(*game, {reference.Picture()}, "cursor-on-6");
+  ExpectShows(game, {reference.Picture()}, "cursor-on-6");
   press(VK_RETURN, Qt::Key_Return);
-  ExpectShows(*game, {reference.Picture()}, "after-6");
+  ExpectShows(game, {reference.Picture()}, "after-6");
   press('9', Qt::Key_9);
   ASSERT_TRUE(reference.PlayerHasWon());
   // The four blink with the tick: either picture will do.
@@ -202,17 +219,17 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
     ASSERT_TRUE(WaitFor([&] { return reference.Shown(blinking) == shown; }, kPatience));
     won.push_back(reference.Picture());
   }
-  ExpectShows(*game, won, "won");
+  ExpectShows(game, won, "won");
 
   // Closed as a user closes it, then uninstalled silently. The uninstaller
   // runs from a copy of itself, which ends once everything is removed.
-  PostMessageW(*game, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process->hProcess, 10000), WAIT_OBJECT_0);
-  CloseHandle(process->hProcess);
-  CloseHandle(process->hThread);
+  PostMessageW(game, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
   const std::optional<QString> uninstall = MachineRegistryString(kUninstallKey, QStringLiteral("QuietUninstallString"));
-  ASSERT_TRUE(uninstall);
-  ASSERT_EQ(RunAndWait(*uninstall), DWORD{0});
+  ASSERT_TRUE(uninstall.has_value());
+  ASSERT_EQ(RunAndWait(uninstall.value_or(QString())), DWORD{0});
   EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(folder); }, kPatience))
       << "left behind: " << QDir(folder).entryList().join(u' ').toStdString();
   EXPECT_FALSE(QFileInfo::exists(shortcut));

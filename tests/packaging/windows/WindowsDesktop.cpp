@@ -22,24 +22,24 @@ void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()
 }  // namespace
 
 std::optional<DWORD> RunAndWait(const QString& command_line) {
-  const std::optional<PROCESS_INFORMATION> process = Start(command_line);
-  if (!process) return std::nullopt;
-  WaitForSingleObject(process->hProcess, INFINITE);
+  const PROCESS_INFORMATION process = Start(command_line);
+  if (process.hProcess == nullptr) return std::nullopt;
+  WaitForSingleObject(process.hProcess, INFINITE);
   DWORD code = 0;
-  GetExitCodeProcess(process->hProcess, &code);
-  CloseHandle(process->hProcess);
-  CloseHandle(process->hThread);
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
   return code;
 }
 
-std::optional<PROCESS_INFORMATION> Start(const QString& command_line, DWORD flags) {
+PROCESS_INFORMATION Start(const QString& command_line, DWORD flags) {
   std::wstring command = Wide(command_line);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
   if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup, &process) ==
       0) {
-    return std::nullopt;
+    return {};
   }
   return process;
 }
@@ -54,7 +54,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patien
   return true;
 }
 
-std::optional<HWND> FindGameWindow(DWORD process_id) {
+HWND FindGameWindow(DWORD process_id) {
   struct Search {
     DWORD process_id;
     HWND found;
@@ -76,8 +76,7 @@ std::optional<HWND> FindGameWindow(DWORD process_id) {
         reinterpret_cast<LPARAM>(&search));
     return search.found != nullptr;
   };
-  if (!WaitFor(look, std::chrono::seconds(20))) return std::nullopt;
-  return search.found;
+  return WaitFor(look, std::chrono::seconds(20)) ? search.found : nullptr;
 }
 
 QImage GrabClientArea(HWND window) {

@@ -24,18 +24,18 @@ QString TestArgument(const std::string& name);
 // could not start.
 std::optional<DWORD> RunAndWait(const QString& command_line);
 
-// Starts a command line; the process, or none if it could not start.
-// DETACHED_PROCESS among the flags starts it without the test's console, as
-// Explorer starts a program.
-std::optional<PROCESS_INFORMATION> Start(const QString& command_line, DWORD flags = 0);
+// Starts a command line; the process, whose handle is null if it could not
+// start. DETACHED_PROCESS among the flags starts it without the test's
+// console, as Explorer starts a program.
+PROCESS_INFORMATION Start(const QString& command_line, DWORD flags = 0);
 
 // Lets the test's own event loop run until `done` holds or `patience` has
 // passed; whether it holds.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience);
 
-// The top-level window titled "Zumeko" of another process than the test's,
-// once it shows; none if none shows within a few seconds.
-std::optional<HWND> FindGameWindow(DWORD process_id);
+// The top-level window titled "Zumeko" of a process, once it shows; null if
+// none shows within a few seconds.
+HWND FindGameWindow(DWORD process_id);
 
 // The window's client area as the screen shows it, in device pixels.
 QImage GrabClientArea(HWND window);

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
     const auto equals = argument.find('=');
-    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+    if (argument.starts_with("--") && equals != std::string::npos) {
       zumeko::testing::Arguments()[argument.substr(2, equals - 2)] =
           QString::fromStdString(argument.substr(equals + 1));
     }
