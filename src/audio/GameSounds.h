@@ -12,8 +12,8 @@
 #include "model/GameState.h"
 #include "model/SoundSetting.h"
 #include "sound/SoundOutput.h"
-#include "ui/WindowListener.h"
 #include "ui/ReadableWindow.h"
+#include "ui/WindowListener.h"
 #include "ui/WindowSound.h"
 
 namespace zumeko {

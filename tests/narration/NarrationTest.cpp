@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The sound key's answer, told alone.
         TurnCase{"TheSoundIsOn", {}, {}, false, SoundSwitch{SoundSetting::On}, {}, {{}, {}, {"Geluid aan"}, {}}},
         TurnCase{"TheSoundIsOff", {}, {}, false, SoundSwitch{SoundSetting::Off}, {}, {{}, {}, {"Geluid uit"}, {}}},
-        TurnCase{"ThereIsNoSound", {}, {}, false, SoundSwitch{SoundSetting::NoDevice}, {}, {{}, {}, {"Geen geluid"}, {}}}),
+        TurnCase{
+            "ThereIsNoSound", {}, {}, false, SoundSwitch{SoundSetting::NoDevice}, {}, {{}, {}, {"Geen geluid"}, {}}}),
     testing::CaseName{});
 
 }  // namespace
