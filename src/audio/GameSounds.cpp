@@ -13,6 +13,12 @@ namespace {
 // The choice, in the desktop's settings.
 const QString kSoundKey = QStringLiteral("sound");
 
+// Runs `work` in the thread of `context`, when its turn comes there.
+template <typename Work>
+void Post(QObject* context, Work work) {
+  QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+}
+
 }  // namespace
 
 // Hands what an output reports, in the sounds' thread, to the window's
@@ -24,8 +30,7 @@ class GameSounds::Relay final : public SoundOutputListener {
   Relay(GameSounds* sounds, std::uint32_t attempt) : sounds_(sounds), attempt_(attempt) {}
   void Opened(bool playing) override { playing_ = playing; }
   void Lost() override {
-    QMetaObject::invokeMethod(
-        sounds_, [sounds = sounds_, attempt = attempt_] { sounds->Lost(attempt); }, Qt::QueuedConnection);
+    Post(sounds_, [sounds = sounds_, attempt = attempt_] { sounds->Lost(attempt); });
   }
   bool Playing() const { return playing_; }
 
@@ -69,8 +74,7 @@ GameSounds::GameSounds(ReadableWindow& window, WindowListener& told, QSettings& 
   if (wanted) Keep(*wanted);
   // Opened once the window is up, so that the window comes first.
   if (settings_.value(kSoundKey, false).toBool()) {
-    QMetaObject::invokeMethod(
-        this, [this] { Open(false); }, Qt::QueuedConnection);
+    Post(this, [this] { Open(false); });
   }
 }
 
@@ -110,27 +114,21 @@ void GameSounds::Open(bool tell) {
   opening_ = true;
   tell_opening_ = tell;
   patience_.start();
-  QMetaObject::invokeMethod(
-      in_thread_,
-      [side = in_thread_, sounds = this, opener = opener_, attempt] {
-        side->Close();
-        auto relay = std::make_unique<Relay>(sounds, attempt);
-        side->output.reset(opener(*relay));
-        const bool playing = side->output != nullptr && relay->Playing();
-        SoundOutput* output = side->output.get();
-        side->listener = std::move(relay);
-        QMetaObject::invokeMethod(
-            sounds, [sounds, attempt, output, playing] { sounds->Opened(attempt, output, playing); },
-            Qt::QueuedConnection);
-      },
-      Qt::QueuedConnection);
+  Post(in_thread_, [side = in_thread_, sounds = this, opener = opener_, attempt] {
+    side->Close();
+    auto relay = std::make_unique<Relay>(sounds, attempt);
+    side->output.reset(opener(*relay));
+    const bool playing = side->output != nullptr && relay->Playing();
+    SoundOutput* output = side->output.get();
+    side->listener = std::move(relay);
+    Post(sounds, [sounds, attempt, output, playing] { sounds->Opened(attempt, output, playing); });
+  });
 }
 
 void GameSounds::Close() {
   output_ = nullptr;
   if (in_thread_ == nullptr) return;
-  QMetaObject::invokeMethod(
-      in_thread_, [side = in_thread_] { side->Close(); }, Qt::QueuedConnection);
+  Post(in_thread_, [side = in_thread_] { side->Close(); });
 }
 
 void GameSounds::Opened(std::uint32_t attempt, SoundOutput* output, bool playing) {
@@ -156,13 +154,10 @@ bool GameSounds::Shut() {
   ++attempt_;
   output_ = nullptr;
   // The output is destroyed in its own thread, which then ends.
-  QMetaObject::invokeMethod(
-      in_thread_,
-      [side = in_thread_] {
-        side->Close();
-        QThread::currentThread()->quit();
-      },
-      Qt::QueuedConnection);
+  Post(in_thread_, [side = in_thread_] {
+    side->Close();
+    QThread::currentThread()->quit();
+  });
   return thread_->wait(QDeadlineTimer(kClosePatience));
 }
 
