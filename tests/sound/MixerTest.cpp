@@ -51,9 +51,9 @@ double Strength(const Frames16& mixed, double pitch) {
 
 // The last frame heard, in milliseconds from the start.
 double HeardFor(const Frames16& mixed) {
-  const auto last = std::find_if(mixed.rbegin(), mixed.rend(), [](std::int16_t sample) { return sample != 0; });
-  const auto samples = static_cast<double>(std::distance(last, mixed.rend()));
-  return samples / kChannels * 1000.0 / kSampleRate;
+  std::size_t heard = mixed.size();
+  while (heard > 0 && mixed[heard - 1] == 0) --heard;
+  return static_cast<double>(heard) / kChannels * 1000.0 / kSampleRate;
 }
 
 // Column 1 at the left to column 9 at the right, each further right than the
