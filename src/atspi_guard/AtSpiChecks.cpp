@@ -15,6 +15,10 @@ const AtSpiCheckInfo kInfos[] = {
      "reads a Properties call's interface and property without asking whether they were given: it crashes on "
      "Get() and reads past the one argument of GetAll",
      QtRelease{6, 11}},
+    {AtSpiCheck::PropertiesSignature, "PropertiesSignature",
+     "reads a Properties call with two arguments or more as the Get or Set of what they name, whatever its member "
+     "and its other arguments: it crashes on Get of a table's property with one argument more, asked of a cell",
+     std::nullopt},
     {AtSpiCheck::InterfaceOffered, "InterfaceOffered", "crashes on a table's method or property called on a cell",
      std::nullopt},
     // Qt reads a Get or Set as the call of the method named Get or Set and

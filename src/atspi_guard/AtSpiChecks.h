@@ -12,6 +12,7 @@ namespace zumeko {
 // Qt's AT-SPI bridge mishandles.
 enum class AtSpiCheck : std::uint8_t {
   PropertiesArguments,
+  PropertiesSignature,
   InterfaceOffered,
   PropertyOffered,
   PropertyType,

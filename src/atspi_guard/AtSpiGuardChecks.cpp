@@ -135,8 +135,12 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
   const bool get = member == QLatin1String("Get");
   const QLatin1String expected(get ? "ss" : "ssv");
   if (!(get || member == QLatin1String("Set")) || call.signature != expected) {
-    // Where Qt asks for the arguments it reads, it declines such a call.
-    if (!Applies(checks, AtSpiCheck::PropertiesArguments)) return std::nullopt;
+    // Qt reads the first two arguments, given or not, as the interface and
+    // the property.
+    const bool short_of_two = call.arguments.size() < 2;
+    if (!Applies(checks, short_of_two ? AtSpiCheck::PropertiesArguments : AtSpiCheck::PropertiesSignature)) {
+      return std::nullopt;
+    }
     if (member == QLatin1String("GetAll")) {
       return QDBusError(QDBusError::NotSupported,
                         method_name + QStringLiteral(" is not answered: ask for each property"));

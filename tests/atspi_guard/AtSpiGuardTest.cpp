@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Properties: listed, readable or writable, and of their type.
         CallCase{"GetName", Target::Button, Property("Get", "ss", {"org.a11y.atspi.Accessible", "Name"}), kPasses},
         CallCase{"GetWithoutArguments", Target::Button, Property("Get", "", {}), kInvalid},
+        CallCase{"GetWithAnArgumentMore", Target::Button,
+                 Property("Get", "sss", {"org.a11y.atspi.Accessible", "Name", "x"}), kInvalid},
         CallCase{"GetOfAnotherObjectsInterface", Target::Button,
                  Property("Get", "ss", {"org.a11y.atspi.Table", "NRows"}), kInvalid},
         CallCase{"GetOfAnUnknownProperty", Target::Button,

@@ -140,6 +140,13 @@ const std::vector<FaultCase>& Rows() {
                 "Frobnicate",
                 {},
                 Crashes},
+      FaultCase{"GetWithAnArgumentMore",
+                AtSpiCheck::PropertiesSignature,
+                "cell",
+                kProperties,
+                "Get",
+                {kTable, "NRows", QStringLiteral("x")},
+                Crashes},
       FaultCase{"TableMethodOfACell", AtSpiCheck::InterfaceOffered, "cell", kTable, "GetNRows", {}, Crashes},
       FaultCase{
           "TablePropertyOfACell", AtSpiCheck::InterfaceOffered, "cell", kProperties, "Get", {kTable, "NRows"}, Crashes},
