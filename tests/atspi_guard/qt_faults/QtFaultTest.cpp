@@ -111,12 +111,13 @@ TEST_P(QtFaultTest, ShowsTheFaultExactlyWhereTheCheckSaysQtHasIt) {
   if (HasFault(check, qt)) {
     EXPECT_TRUE(row.fault(outcome, bridge))
         << "Qt " << qt.toString().toStdString() << " no longer " << check.fault << answered << ": the guard's check "
-        << check.name << " can go for Qt " << release << " (AtSpiChecks.cpp)\nQt said: " << outcome.said.toStdString();
+        << check.name << " can go for Qt " << release
+        << " (its fixed_in in AtSpiChecks.cpp)\nQt said: " << outcome.said.toStdString();
   } else {
     EXPECT_FALSE(row.fault(outcome, bridge))
         << "Qt " << qt.toString().toStdString() << " still " << check.fault << answered << ": Qt " << release
         << " needs the guard's check " << check.name
-        << " too (AtSpiChecks.cpp)\nQt said: " << outcome.said.toStdString();
+        << " too (its fixed_in in AtSpiChecks.cpp)\nQt said: " << outcome.said.toStdString();
   }
 }
 

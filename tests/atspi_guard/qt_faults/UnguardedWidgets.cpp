@@ -65,7 +65,6 @@ int main(int argc, char* argv[]) {
     QAccessibleInterface* table_object = QAccessible::queryAccessibleInterface(table);
     QAccessibleInterface* button_object = QAccessible::queryAccessibleInterface(button);
     WriteLine(QStringLiteral("bus ") + bus.baseService());
-    WriteLine(QStringLiteral("root /org/a11y/atspi/accessible/root"));
     WriteLine(QStringLiteral("table ") + PathOf(table_object));
     WriteLine(QStringLiteral("cell ") + PathOf(table_object->tableInterface()->cellAt(0, 0)));
     WriteLine(QStringLiteral("button ") + PathOf(button_object));
