@@ -157,17 +157,18 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
   if (Applies(checks, AtSpiCheck::InterfaceOffered) && !Offers(surface, interface, object)) {
     return QDBusError(QDBusError::InvalidArgs, QStringLiteral("this object has no interface %1").arg(interface));
   }
-  if (!Applies(checks, AtSpiCheck::PropertyOffered)) return std::nullopt;
   const AtSpiProperty* property = FindProperty(surface, interface, name);
-  if (property == nullptr) {
-    return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1 has no property %2").arg(interface, name));
+  if (Applies(checks, AtSpiCheck::PropertyOffered)) {
+    if (property == nullptr) {
+      return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1 has no property %2").arg(interface, name));
+    }
+    if (get ? !property->readable : !property->writable) {
+      return QDBusError(
+          QDBusError::InvalidArgs,
+          QStringLiteral("%1.%2 cannot be %3").arg(interface, name, QLatin1String(get ? "read" : "written")));
+    }
   }
-  if (get ? !property->readable : !property->writable) {
-    return QDBusError(
-        QDBusError::InvalidArgs,
-        QStringLiteral("%1.%2 cannot be %3").arg(interface, name, QLatin1String(get ? "read" : "written")));
-  }
-  if (!get && Applies(checks, AtSpiCheck::PropertyType)) {
+  if (!get && property != nullptr && Applies(checks, AtSpiCheck::PropertyType)) {
     const QString given = SignatureOf(arguments.at(2).value<QDBusVariant>().variant());
     if (given != property->type) {
       return QDBusError(QDBusError::InvalidArgs,
@@ -214,6 +215,7 @@ std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSu
     if (!Applies(checks, AtSpiCheck::MethodOffered)) return std::nullopt;
     return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
   }
+  // The checks after this one read the arguments as declared.
   if (call.signature != method->in_signature) {
     if (!Applies(checks, AtSpiCheck::Arguments)) return std::nullopt;
     return QDBusError(QDBusError::InvalidArgs,
