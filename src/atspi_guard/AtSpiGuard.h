@@ -10,8 +10,9 @@ namespace zumeko {
 // which Qt before 6.8 answers untruly, and which the guard answers itself,
 // truly (AtSpiWindowCoordinates.h). It hands every other call on, and a call
 // the bridge declines gets an error that says so, not the bus library's word
-// that the object is gone. Each of its checks names the Qt versions that need
-// it, so that it can go once they are gone. It knows nothing of the game: it
+// that the object is gone. Each of its checks (AtSpiChecks.h) names the Qt
+// versions that have its fault, and is made only on them; a test plays each
+// against bare Qt and says when one can go. It knows nothing of the game: it
 // reads only Qt's accessible interfaces.
 //
 // Call it once the QGuiApplication exists; calling it again changes nothing.

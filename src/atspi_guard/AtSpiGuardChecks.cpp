@@ -4,69 +4,52 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QLatin1String>
-#include <algorithm>
 
 #include "atspi_guard/AtSpiNames.h"
 
-// What each check stands in for is noted beside it: what Qt's bridge does
-// with such a call unguarded, on Qt 6.4 (Debian 12) and on Qt 6.8 (Debian
-// 13). A check may go once no Qt in use has the fault it names.
+// Each refusal is made by one of the checks of AtSpiChecks.h, which says
+// what Qt's bridge does with such a call unguarded and which Qt versions do
+// so; a check not given is not made.
 
 namespace zumeko {
 namespace {
-
-// The number of actions Qt's bridge offers: the object's own, and for a value
-// the steps up and down.
-int ActionCount(QAccessibleInterface& object) {
-  QStringList names;
-  if (QAccessibleActionInterface* actions = object.actionInterface()) names = actions->actionNames();
-  if (object.valueInterface() != nullptr) {
-    for (const QString& step :
-         {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}) {
-      if (!names.contains(step)) names.append(step);
-    }
-  }
-  return static_cast<int>(names.size());
-}
 
 // Screen, window and parent: the kinds of coordinates AT-SPI knows.
 constexpr int kCoordinateTypes = 3;
 
 int ChildCount(QAccessibleInterface& object) { return object.childCount(); }
 
+int CoordinateTypes(QAccessibleInterface& /*object*/) { return kCoordinateTypes; }
+
 // Arguments that count something the object has, named as Qt's introspection
-// names them (of any method of the interface, or of one), and how many there
-// are.
+// names them in any method of the interface, how many there are, and the
+// check that judges them.
 struct CountedArgument {
   QLatin1String interface;
-  QLatin1String member;  // empty for every method
   QLatin1String argument;
   int (*count)(QAccessibleInterface& object);
+  AtSpiCheck check;
 };
 const CountedArgument kCountedArguments[] = {
-    // A child past the last: Qt 6.4 and 6.8 answer the null object, as if the index were fine.
-    {kAccessible, {}, QLatin1String("index"), ChildCount},
-    // An action past the last: Qt 6.4 and 6.8 decline, and the bus tells the client the object is gone.
-    {kAction, {}, QLatin1String("index"), ActionCount},
-    // Another kind: Qt 6.4 answers it as window coordinates; Qt 6.8 declines, as above.
-    {kComponent, {}, QLatin1String("coord_type"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
-    {kText, {}, QLatin1String("coordType"), [](QAccessibleInterface& /*object*/) { return kCoordinateTypes; }},
-    // A table's child, cell or header, whose row or column a reader asks
-    // (Orca 48 asks it of a row header); Qt 6.4 and 6.8 answer a header's,
-    // and decline, as above, for an index past the last child.
-    {kTable, QLatin1String("GetRowAtIndex"), QLatin1String("index"), ChildCount},
-    {kTable, QLatin1String("GetColumnAtIndex"), QLatin1String("index"), ChildCount},
+    {kAccessible, QLatin1String("index"), ChildCount, AtSpiCheck::ChildIndex},
+    {kComponent, QLatin1String("coord_type"), CoordinateTypes, AtSpiCheck::ComponentCoordinateType},
+    {kText, QLatin1String("coordType"), CoordinateTypes, AtSpiCheck::TextCoordinateType},
 };
 
-bool Counts(const CountedArgument& counted, const QString& interface, const QString& member) {
-  return counted.interface == interface && (counted.member.isEmpty() || counted.member == member);
+// The row or column of a table's child, cell or header, which a reader asks
+// (Orca 48 asks it of a row header): its index counts children, not cells,
+// and Qt declines one past the last.
+bool AsksForAChildsRowOrColumn(const QString& member) {
+  return member == QLatin1String("GetRowAtIndex") || member == QLatin1String("GetColumnAtIndex");
 }
 
-std::optional<QDBusError> RefuseCount(const QString& method_name, const QString& interface, const QString& member,
-                                      const AtSpiMethod& method, const QVariantList& arguments,
-                                      QAccessibleInterface& object) {
+std::optional<QDBusError> RefuseCount(const QString& method_name, const QString& interface, const AtSpiMethod& method,
+                                      const QVariantList& arguments, QAccessibleInterface& object,
+                                      const AtSpiChecks& checks) {
   for (const CountedArgument& counted : kCountedArguments) {
-    const qsizetype at = Counts(counted, interface, member) ? method.in_names.indexOf(counted.argument) : -1;
+    const qsizetype at = counted.interface == interface && Applies(checks, counted.check)
+                             ? method.in_names.indexOf(counted.argument)
+                             : -1;
     if (at < 0) continue;
     const qlonglong value = arguments.at(at).toLongLong();
     const int count = counted.count(object);
@@ -81,10 +64,9 @@ std::optional<QDBusError> RefuseCount(const QString& method_name, const QString&
 }
 
 // A table's row, column or index (counted row by row) names a cell, which
-// Qt's bridge takes from cellAt() and uses without asking whether it exists.
-// A row alone names the row's first cell, a column alone the column's.
-// Off the table, Qt 6.4 crashes (IsSelected, GetRowExtentAt and the like);
-// Qt 6.8 answers as if the cell were there: not selected, of extent 0.
+// Qt's bridge takes from cellAt() and uses without asking whether it exists
+// (IsSelected, GetRowExtentAt and the like). A row alone names the row's
+// first cell, a column alone the column's.
 std::optional<QDBusError> RefuseCell(const QString& method_name, const AtSpiMethod& method,
                                      const QVariantList& arguments, QAccessibleInterface& object) {
   qlonglong row = 0;
@@ -124,11 +106,9 @@ std::optional<QDBusError> RefuseCell(const QString& method_name, const AtSpiMeth
 
 // What an object lists is read once, from Qt, and kept for its path; the
 // table interface, which Qt's bridge uses without asking for it, must still
-// be there. Gone since, Qt 6.4 and 6.8 would take a table's call all the
-// same: they crash on it if the object is a cell now, as below, and decline
-// it otherwise; RefuseCell above would crash on it too.
-bool LostTable(const QString& interface, QAccessibleInterface& object) {
-  return interface == kTable && object.tableInterface() == nullptr;
+// be there, as RefuseCell above needs it too.
+bool Offers(const AtSpiSurface& surface, const QString& interface, QAccessibleInterface& object) {
+  return surface.contains(interface) && (interface != kTable || object.tableInterface() != nullptr);
 }
 
 // The D-Bus type of a variant's value, as QtDBus read it off the bus.
@@ -139,50 +119,56 @@ QString SignatureOf(const QVariant& value) {
   return QString::fromLatin1(QDBusMetaType::typeToSignature(value.metaType()));
 }
 
+const AtSpiProperty* FindProperty(const AtSpiSurface& surface, const QString& interface, const QString& name) {
+  const auto listed = surface.constFind(interface);
+  if (listed == surface.cend()) return nullptr;
+  const auto property = listed->properties.constFind(name);
+  return property == listed->properties.cend() ? nullptr : &*property;
+}
+
 // Qt's bridge reads Get and Set as calls of the interface they name, and
 // GetAll as a Get, whatever their arguments.
 std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiSurface& surface,
-                                             QAccessibleInterface& object) {
+                                             QAccessibleInterface& object, const AtSpiChecks& checks) {
   const QString& member = call.member;
   const QString method_name = kProperties + QLatin1Char('.') + member;
   const bool get = member == QLatin1String("Get");
-  const bool set = member == QLatin1String("Set");
-  // Qt 6.4 and 6.8 crash.
-  if (member == QLatin1String("GetAll")) {
-    return QDBusError(QDBusError::NotSupported,
-                      method_name + QStringLiteral(" is not answered: ask for each property"));
-  }
-  // Any other member: Qt 6.4 and 6.8 read it as a Get or a Set of the
-  // property its arguments name, and crash with fewer than two of them; with
-  // two they decline, and the bus library says the method does not exist.
-  if (!get && !set) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
-  // Arguments missing: Qt 6.4 and 6.8 crash.
   const QLatin1String expected(get ? "ss" : "ssv");
-  if (call.signature != expected) {
+  if (!(get || member == QLatin1String("Set")) || call.signature != expected) {
+    // Qt reads the first two arguments, given or not, as the interface and
+    // the property.
+    const bool short_of_two = call.arguments.size() < 2;
+    if (!Applies(checks, short_of_two ? AtSpiCheck::PropertiesArguments : AtSpiCheck::PropertiesSignature)) {
+      return std::nullopt;
+    }
+    if (member == QLatin1String("GetAll")) {
+      return QDBusError(QDBusError::NotSupported,
+                        method_name + QStringLiteral(" is not answered: ask for each property"));
+    }
+    if (!get && member != QLatin1String("Set")) {
+      return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+    }
     return QDBusError(QDBusError::InvalidArgs,
                       QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, expected, call.signature));
   }
   const QVariantList& arguments = call.arguments;
   const QString interface = arguments.at(0).toString();
   const QString name = arguments.at(1).toString();
-  // An interface the object has not: Qt 6.4 and 6.8 crash on a table's
-  // property asked of a cell. A property it has not, one that cannot be read
-  // or written, a value of another type: they decline, and say the interface
-  // is unknown.
-  const auto listed = surface.constFind(interface);
-  if (listed == surface.cend() || LostTable(interface, object)) {
+  if (Applies(checks, AtSpiCheck::InterfaceOffered) && !Offers(surface, interface, object)) {
     return QDBusError(QDBusError::InvalidArgs, QStringLiteral("this object has no interface %1").arg(interface));
   }
-  const auto property = listed->properties.constFind(name);
-  if (property == listed->properties.cend()) {
-    return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1 has no property %2").arg(interface, name));
+  const AtSpiProperty* property = FindProperty(surface, interface, name);
+  if (Applies(checks, AtSpiCheck::PropertyOffered)) {
+    if (property == nullptr) {
+      return QDBusError(QDBusError::InvalidArgs, QStringLiteral("%1 has no property %2").arg(interface, name));
+    }
+    if (get ? !property->readable : !property->writable) {
+      return QDBusError(
+          QDBusError::InvalidArgs,
+          QStringLiteral("%1.%2 cannot be %3").arg(interface, name, QLatin1String(get ? "read" : "written")));
+    }
   }
-  if (get ? !property->readable : !property->writable) {
-    return QDBusError(
-        QDBusError::InvalidArgs,
-        QStringLiteral("%1.%2 cannot be %3").arg(interface, name, QLatin1String(get ? "read" : "written")));
-  }
-  if (set) {
+  if (!get && property != nullptr && Applies(checks, AtSpiCheck::PropertyType)) {
     const QString given = SignatureOf(arguments.at(2).value<QDBusVariant>().variant());
     if (given != property->type) {
       return QDBusError(QDBusError::InvalidArgs,
@@ -195,8 +181,8 @@ std::optional<QDBusError> RefusePropertyCall(const AtSpiCall& call, const AtSpiS
 const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& interface, const QString& member) {
   const auto method = listed.methods.constFind(member);
   if (method != listed.methods.cend()) return &*method;
-  // Qt 6.4 and 6.8 answer these, and the AT-SPI client library asks them,
-  // but their introspection does not list them.
+  // Qt answers these, and the AT-SPI client library asks them, but its
+  // introspection does not list them.
   static const struct {
     QLatin1String interface;
     QLatin1String name;
@@ -213,35 +199,33 @@ const AtSpiMethod* FindMethod(const AtSpiInterface& listed, const QString& inter
 }  // namespace
 
 std::optional<QDBusError> AtSpiGuardRefusal(const AtSpiCall& call, const AtSpiSurface& surface,
-                                            QAccessibleInterface& object) {
+                                            QAccessibleInterface& object, const AtSpiChecks& checks) {
   const QString& interface = call.interface;
   const QString& member = call.member;
-  if (interface == kProperties) return RefusePropertyCall(call, surface, object);
-  // No interface named: Qt 6.4 and 6.8 answer with nothing.
-  if (interface.isEmpty()) {
-    return QDBusError(QDBusError::UnknownMethod, QStringLiteral("%1: name the method's interface").arg(member));
-  }
-  // An interface the object has not: Qt 6.4 and 6.8 crash on a table's
-  // method sent to a cell. A method it has not: they decline, and the bus
-  // tells the client the object is gone.
-  const auto listed = surface.constFind(interface);
-  if (listed == surface.cend() || LostTable(interface, object)) {
-    return QDBusError(QDBusError::UnknownMethod, QStringLiteral("this object has no interface %1").arg(interface));
+  if (interface == kProperties) return RefusePropertyCall(call, surface, object, checks);
+  if (Applies(checks, AtSpiCheck::InterfaceOffered) && !Offers(surface, interface, object)) {
+    return QDBusError(QDBusError::UnknownMethod,
+                      interface.isEmpty() ? QStringLiteral("%1: name the method's interface").arg(member)
+                                          : QStringLiteral("this object has no interface %1").arg(interface));
   }
   const QString method_name = interface + QLatin1Char('.') + member;
-  const AtSpiMethod* method = FindMethod(*listed, interface, member);
-  if (method == nullptr) return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
-  // Arguments missing: Qt 6.4 and 6.8 crash (GetChildAtIndex, GetExtents,
-  // DoAction and the like). Of another type: they read them as numbers, so
-  // that GetChildAtIndex("x") answers the first child.
+  const auto listed = surface.constFind(interface);
+  const AtSpiMethod* method = listed == surface.cend() ? nullptr : FindMethod(*listed, interface, member);
+  if (method == nullptr) {
+    if (!Applies(checks, AtSpiCheck::MethodOffered)) return std::nullopt;
+    return QDBusError(QDBusError::UnknownMethod, method_name + QStringLiteral(" does not exist"));
+  }
+  // The checks after this one read the arguments as declared.
   if (call.signature != method->in_signature) {
+    if (!Applies(checks, AtSpiCheck::Arguments)) return std::nullopt;
     return QDBusError(QDBusError::InvalidArgs,
                       QStringLiteral("%1 takes (%2), not (%3)").arg(method_name, method->in_signature, call.signature));
   }
-  const bool counted = std::ranges::any_of(
-      kCountedArguments, [&](const CountedArgument& argument) { return Counts(argument, interface, member); });
-  if (interface == kTable && !counted) return RefuseCell(method_name, *method, call.arguments, object);
-  return RefuseCount(method_name, interface, member, *method, call.arguments, object);
+  if (interface == kTable && !AsksForAChildsRowOrColumn(member)) {
+    if (!Applies(checks, AtSpiCheck::CellOfTable) || object.tableInterface() == nullptr) return std::nullopt;
+    return RefuseCell(method_name, *method, call.arguments, object);
+  }
+  return RefuseCount(method_name, interface, *method, call.arguments, object, checks);
 }
 
 }  // namespace zumeko

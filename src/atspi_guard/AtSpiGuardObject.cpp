@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 
 #include "atspi_guard/AtSpiGuardChecks.h"
@@ -47,7 +48,7 @@ constexpr qsizetype kMostKnownPaths = 4096;
 }  // namespace
 
 AtSpiGuardObject::AtSpiGuardObject(QDBusVirtualObject* qt_object, QObject* parent)
-    : QDBusVirtualObject(parent), qt_object_(qt_object) {}
+    : QDBusVirtualObject(parent), qt_object_(qt_object), checks_(AtSpiChecksFor(QLibraryInfo::version())) {}
 
 QString AtSpiGuardObject::introspect(const QString& path) const {
   // A path without a valid object offers nothing, whatever Qt would read there.
@@ -66,22 +67,21 @@ bool AtSpiGuardObject::handleMessage(const QDBusMessage& message, const QDBusCon
     return true;
   }
   const AtSpiCall call{message.interface(), message.member(), message.signature(), message.arguments()};
-  if (const std::optional<QDBusError> refusal = AtSpiGuardRefusal(call, SurfaceOf(path, object), *object)) {
+  if (const std::optional<QDBusError> refusal = AtSpiGuardRefusal(call, SurfaceOf(path, object), *object, checks_)) {
     qCDebug(lcGuard) << "refused" << path << message.interface() << message.member() << message.signature() << ":"
                      << refusal->message();
     connection.send(message.createErrorReply(*refusal));
     return true;
   }
   if (const std::optional<QVariantList> answer =
-          kQtAnswersWindowCoordinatesUntruly ? AnswerInWindowCoordinates(call, *object) : std::nullopt) {
+          Applies(checks_, AtSpiCheck::WindowCoordinates) ? AnswerInWindowCoordinates(call, *object) : std::nullopt) {
     QDBusMessage reply = message.createReply();
     reply.setArguments(*answer);
     connection.send(reply);
     return true;
   }
   if (qt_object_->handleMessage(message, connection)) return true;
-  // Qt's bridge declines without answering, and the bus library would then
-  // say that the object does not exist.
+  if (!Applies(checks_, AtSpiCheck::Declined)) return false;
   connection.send(message.createErrorReply(
       QDBusError::UnknownMethod,
       QStringLiteral("%1.%2 is not answered by this object").arg(message.interface(), message.member())));

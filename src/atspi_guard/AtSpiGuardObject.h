@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "atspi_guard/AtSpiChecks.h"
 #include "atspi_guard/AtSpiSurface.h"
 
 namespace zumeko {
@@ -30,6 +31,8 @@ class AtSpiGuardObject final : public QDBusVirtualObject {
   const AtSpiSurface& SurfaceOf(const QString& path, QAccessibleInterface* object);
 
   QPointer<QDBusVirtualObject> qt_object_;
+  // Those whose fault the Qt in use has.
+  AtSpiChecks checks_;
   // What each path offers, read once from Qt's introspection: an object's
   // interfaces do not change while it lives.
   QHash<QString, Known> known_;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "atspi_guard/AtSpiChecks.h"
 #include "atspi_guard/AtSpiSurface.h"
 #include "support/CaseName.h"
 
@@ -121,10 +122,13 @@ TEST_P(AtSpiGuardTest, RefusesWhatQtsBridgeWouldMishandle) {
   const AtSpiSurface surface =
       ReadAtSpiSurface(QLatin1String(kAccessibleAndComponent) + QLatin1String(table ? kTable : kActionAndValue));
 
-  const std::optional<QDBusError> refusal = AtSpiGuardRefusal(row.call, surface, *object);
+  const std::optional<QDBusError> refusal = AtSpiGuardRefusal(row.call, surface, *object, EveryAtSpiCheck());
+  const std::optional<QDBusError> unchecked = AtSpiGuardRefusal(row.call, surface, *object, AtSpiChecks());
 
   EXPECT_EQ(refusal ? refusal->type() : QDBusError::NoError, row.refusal)
       << (refusal ? refusal->message().toStdString() : "no refusal");
+  // Every refusal is a check's, made only where the Qt in use needs it.
+  EXPECT_FALSE(unchecked) << "refused with no check: " << (unchecked ? unchecked->message().toStdString() : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,10 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The row or column of a child, which a header may be, as readers ask them.
         CallCase{"RowOfAHeader", Target::Table, Call("org.a11y.atspi.Table", "GetRowAtIndex", "i", {11}), kPasses},
         CallCase{"ColumnOfACell", Target::Table, Call("org.a11y.atspi.Table", "GetColumnAtIndex", "i", {5}), kPasses},
+        // Qt declines a child past the last, as it should, and answers -1 before the first.
         CallCase{"RowOfAChildPastTheLast", Target::Table, Call("org.a11y.atspi.Table", "GetRowAtIndex", "i", {12}),
-                 kInvalid},
+                 kPasses},
         CallCase{"ColumnOfANegativeChild", Target::Table, Call("org.a11y.atspi.Table", "GetColumnAtIndex", "i", {-1}),
-                 kInvalid},
+                 kPasses},
         CallCase{"TableMethodOfAButton", Target::Button, Call("org.a11y.atspi.Table", "IsSelected", "ii", {0, 0}),
                  kUnknown},
         // Children, actions and kinds of coordinates.
@@ -162,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"ChildPastTheLast", Target::Button, Call("org.a11y.atspi.Accessible", "GetChildAtIndex", "i", {0}),
                  kInvalid},
         CallCase{"OnlyAction", Target::Button, Call("org.a11y.atspi.Action", "DoAction", "i", {0}), kPasses},
-        CallCase{"ActionPastTheLast", Target::Button, Call("org.a11y.atspi.Action", "DoAction", "i", {1}), kInvalid},
+        // Qt declines it, as it should.
+        CallCase{"ActionPastTheLast", Target::Button, Call("org.a11y.atspi.Action", "DoAction", "i", {1}), kPasses},
         CallCase{"ParentCoordinates", Target::Button, Call("org.a11y.atspi.Component", "GetExtents", "u", {2u}),
                  kPasses},
         CallCase{"UnknownCoordinates", Target::Button, Call("org.a11y.atspi.Component", "GetExtents", "u", {3u}),
@@ -179,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Properties: listed, readable or writable, and of their type.
         CallCase{"GetName", Target::Button, Property("Get", "ss", {"org.a11y.atspi.Accessible", "Name"}), kPasses},
         CallCase{"GetWithoutArguments", Target::Button, Property("Get", "", {}), kInvalid},
+        CallCase{"GetWithAnArgumentMore", Target::Button,
+                 Property("Get", "sss", {"org.a11y.atspi.Accessible", "Name", "x"}), kInvalid},
         CallCase{"GetOfAnotherObjectsInterface", Target::Button,
                  Property("Get", "ss", {"org.a11y.atspi.Table", "NRows"}), kInvalid},
         CallCase{"GetOfAnUnknownProperty", Target::Button,

@@ -23,6 +23,9 @@ endif()
 # Debian's Python bindings, and Orca beside a window manager. The Python is
 # the system's, whose packages hold the bindings.
 zumeko_find_tool(DBUS_RUN_SESSION dbus-run-session dbus-daemon)
+zumeko_find_tool(DBUS_DAEMON dbus-daemon dbus-daemon)
+# Qt's AT-SPI bridge read past a call's arguments, seen by valgrind's memcheck.
+zumeko_find_tool(VALGRIND valgrind valgrind)
 zumeko_find_tool(AT_SPI_BUS_LAUNCHER at-spi-bus-launcher at-spi2-core PATHS /usr/libexec /usr/lib/at-spi2-core)
 zumeko_find_tool(SYSTEM_PYTHON3 python3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
 set(python_modules pyatspi Xlib.ext.xtest speechd numpy)

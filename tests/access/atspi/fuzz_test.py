@@ -228,26 +228,28 @@ class Fuzzer:
         return Call(call.path, call.interface, call.member, "".join(types), values)
 
 
-# The calls that crashed the game before it was guarded, each with the error
-# it must now get instead. "table", "cell" and "button" stand for the board,
-# a cell of it, and the button that plays column 4.
+# The calls that crashed the game before it was guarded, each with the errors
+# it may now get instead. "table", "cell" and "button" stand for the board,
+# a cell of it, and the button that plays column 4. A Qt that asks how many
+# arguments a Properties call has (6.11 and later) declines those it cannot
+# read, and the guard says that it does.
 FIXED_ROWS = (
-    ("out-of-range cell: IsSelected", "table", TABLE, "IsSelected", "ii", (6, 9), INVALID_ARGS),
-    ("out-of-range cell: GetRowExtentAt", "table", TABLE, "GetRowExtentAt", "ii", (-1, -1), INVALID_ARGS),
+    ("out-of-range cell: IsSelected", "table", TABLE, "IsSelected", "ii", (6, 9), (INVALID_ARGS,)),
+    ("out-of-range cell: GetRowExtentAt", "table", TABLE, "GetRowExtentAt", "ii", (-1, -1), (INVALID_ARGS,)),
     ("out-of-range cell: GetRowExtentAt past the last row", "table", TABLE, "GetRowExtentAt", "ii", (6, 0),
-     INVALID_ARGS),
-    ("out-of-range cell: GetColumnExtentAt", "table", TABLE, "GetColumnExtentAt", "ii", (6, 9), INVALID_ARGS),
+     (INVALID_ARGS,)),
+    ("out-of-range cell: GetColumnExtentAt", "table", TABLE, "GetColumnExtentAt", "ii", (6, 9), (INVALID_ARGS,)),
     ("out-of-range cell: GetRowColumnExtentsAtIndex past the end", "table", TABLE, "GetRowColumnExtentsAtIndex", "i",
-     (54,), INVALID_ARGS),
+     (54,), (INVALID_ARGS,)),
     ("out-of-range cell: GetRowColumnExtentsAtIndex before the start", "table", TABLE, "GetRowColumnExtentsAtIndex",
-     "i", (-1,), INVALID_ARGS),
-    ("a table's method sent to a cell", "cell", TABLE, "GetNRows", "", (), UNKNOWN_METHOD),
-    ("a table's property asked of a cell", "cell", PROPERTIES, "Get", "ss", (TABLE, "NRows"), INVALID_ARGS),
-    ("missing arguments: GetChildAtIndex", "table", ACCESSIBLE, "GetChildAtIndex", "", (), INVALID_ARGS),
-    ("missing arguments: DoAction", "button", ACTION, "DoAction", "", (), INVALID_ARGS),
-    ("missing arguments: Properties.Get", "table", PROPERTIES, "Get", "", (), INVALID_ARGS),
+     "i", (-1,), (INVALID_ARGS,)),
+    ("a table's method sent to a cell", "cell", TABLE, "GetNRows", "", (), (UNKNOWN_METHOD,)),
+    ("a table's property asked of a cell", "cell", PROPERTIES, "Get", "ss", (TABLE, "NRows"), (INVALID_ARGS,)),
+    ("missing arguments: GetChildAtIndex", "table", ACCESSIBLE, "GetChildAtIndex", "", (), (INVALID_ARGS,)),
+    ("missing arguments: DoAction", "button", ACTION, "DoAction", "", (), (INVALID_ARGS,)),
+    ("missing arguments: Properties.Get", "table", PROPERTIES, "Get", "", (), (INVALID_ARGS, UNKNOWN_METHOD)),
     ("Properties.GetAll, which Qt's bridge reads as Get", "table", PROPERTIES, "GetAll", "s", (ACCESSIBLE,),
-     NOT_SUPPORTED),
+     (NOT_SUPPORTED, UNKNOWN_METHOD)),
 )
 
 
@@ -298,7 +300,7 @@ class FuzzTest(GameTestCase):
                 call = Call(targets[target], interface, member, signature, values)
                 answer = self.bus.send(call)
                 self.check_alive(row, call)
-                self.assertEqual(answer.error, expected, "%s, %s" % (row, call))
+                self.assertIn(answer.error, expected, "%s, %s" % (row, call))
 
     def fuzz(self, seed):
         rng = random.Random(seed)
