@@ -78,40 +78,21 @@ TEST(WindowsStartFailureTest, WithoutAConsoleTheGameSaysWhyInAMessageBox) {
   ASSERT_FALSE(game.isEmpty()) << "no --game given";
   const PROCESS_INFORMATION process = Start(QStringLiteral("\"%1\" -platform nosuch").arg(game), DETACHED_PROCESS);
   ASSERT_NE(process.hProcess, nullptr);
-  struct Box {
-    DWORD process_id;
-    HWND dialog = nullptr;
-    QString text;
-  } box{process.dwProcessId, nullptr, {}};
-  // A message box gets its text once it is made, after its window shows.
-  const auto find_box = [&box] {
-    box.dialog = nullptr;
-    box.text.clear();
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          auto* wanted = reinterpret_cast<Box*>(data);  // NOLINT(performance-no-int-to-ptr): Windows' callback data
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          std::array<wchar_t, 16> kind{};
-          GetClassNameW(window, kind.data(), static_cast<int>(kind.size()));
-          if (owner != wanted->process_id || std::wstring_view(kind.data()) != L"#32770") return TRUE;
-          wanted->dialog = window;
-          EnumChildWindows(
-              window,
-              [](HWND child, LPARAM inner) -> BOOL {
-                std::array<wchar_t, 512> text{};
-                GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
-                reinterpret_cast<Box*>(inner)->text += QString::fromWCharArray(text.data()) + u'\n';  // NOLINT
-                return TRUE;
-              },
-              data);
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&box));
-    return box.text.contains(QStringLiteral("failed to start"));
+  // A message box, a dialog of Windows' own class, gets its text once it
+  // is made, after its window shows.
+  HWND box = nullptr;
+  QString text;
+  const auto find_box = [&] {
+    for (HWND window : WindowsOf(process.dwProcessId)) {
+      if (ClassOf(window) != QStringLiteral("#32770")) continue;
+      box = window;
+      text.clear();
+      for (HWND part : WindowsOf(process.dwProcessId, window)) text += TextOf(part) + u'\n';
+    }
+    return text.contains(QStringLiteral("failed to start"));
   };
-  EXPECT_TRUE(WaitFor(find_box, 20s)) << "no message box says so; the last seen reads: " << box.text.toStdString();
-  if (box.dialog != nullptr) PostMessageW(box.dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitFor(find_box, 20s)) << "no message box says so; the last seen reads: " << text.toStdString();
+  if (box != nullptr) PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);

@@ -54,29 +54,47 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patien
   return true;
 }
 
-HWND FindGameWindow(DWORD process_id) {
+std::vector<HWND> WindowsOf(DWORD process_id, HWND parent) {
   struct Search {
     DWORD process_id;
-    HWND found;
-  } search{process_id, nullptr};
-  const auto look = [&search] {
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          auto* wanted = reinterpret_cast<Search*>(data);  // NOLINT(performance-no-int-to-ptr): Windows' callback data
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          std::array<wchar_t, 16> title{};
-          GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
-          if (owner == wanted->process_id && std::wstring_view(title.data()) == L"Zumeko" && IsWindowVisible(window)) {
-            wanted->found = window;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
+    std::vector<HWND> found;
+  } search{process_id, {}};
+  const auto take = [](HWND window, LPARAM data) -> BOOL {
+    auto* wanted = reinterpret_cast<Search*>(data);  // NOLINT(performance-no-int-to-ptr): Windows' callback data
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == wanted->process_id) wanted->found.push_back(window);
+    return TRUE;
   };
-  return WaitFor(look, std::chrono::seconds(20)) ? search.found : nullptr;
+  if (parent == nullptr) {
+    EnumWindows(take, reinterpret_cast<LPARAM>(&search));
+  } else {
+    EnumChildWindows(parent, take, reinterpret_cast<LPARAM>(&search));
+  }
+  return search.found;
+}
+
+QString TextOf(HWND window) {
+  std::array<wchar_t, 512> text{};
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return QString::fromWCharArray(text.data(), length);
+}
+
+QString ClassOf(HWND window) {
+  std::array<wchar_t, 64> name{};
+  const int length = GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  return QString::fromWCharArray(name.data(), length);
+}
+
+HWND FindGameWindow(DWORD process_id) {
+  HWND found = nullptr;
+  const auto look = [&] {
+    for (HWND window : WindowsOf(process_id)) {
+      if (TextOf(window) == QStringLiteral("Zumeko") && IsWindowVisible(window) != 0) found = window;
+    }
+    return found != nullptr;
+  };
+  return WaitFor(look, std::chrono::seconds(20)) ? found : nullptr;
 }
 
 QImage GrabClientArea(HWND window) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zumeko::testing {
 
@@ -32,6 +33,12 @@ PROCESS_INFORMATION Start(const QString& command_line, DWORD flags = 0);
 // Lets the test's own event loop run until `done` holds or `patience` has
 // passed; whether it holds.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience);
+
+// The top-level windows of a process, or the child windows of `parent`
+// that it owns; a window's text and the name of its class.
+std::vector<HWND> WindowsOf(DWORD process_id, HWND parent = nullptr);
+QString TextOf(HWND window);
+QString ClassOf(HWND window);
 
 // The top-level window titled "Zumeko" of a process, once it shows; null if
 // none shows within a few seconds.
