@@ -10,9 +10,7 @@
 
 #include <QDir>
 #include <QString>
-#include <array>
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
