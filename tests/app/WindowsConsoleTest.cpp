@@ -52,6 +52,7 @@ TEST_P(WindowsConsoleTest, TheGameAnswersInTheConsoleItWasStartedFrom) {
   ASSERT_TRUE(RunAndWait(command));
   QString text;
   EXPECT_TRUE(WaitFor(
+      "\"done\" in the console",
       [&] {
         text = ConsoleText();
         return text.contains(QStringLiteral("done"));

@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import time
 
+from lateness import Stopwatch
+
 # The only changes made to Speech Dispatcher's settings as Debian installs
 # them: its sound goes to the private sound server, and it logs every message
 # to a folder of the test's. Later lines of its settings override earlier ones.
@@ -32,6 +34,12 @@ QUEUED = re.compile(r"Queueing message \|(.*)\| with priority \d+$", re.DOTALL)
 # with the message's number.
 REPLY = re.compile(r"^\d+:REPLY:\|(\d{3})-(\d+)")
 SSML_MARK = re.compile(r"<[^>]*>")
+# Speech Dispatcher stamps an entry with the seconds of time() and the
+# microseconds of a gettimeofday() made after it, and time() may lag behind:
+# where the two straddle a second, as they may when the machine is busy, the
+# stamp reads a second early. It stamps and writes each entry under one lock,
+# so the stamps of the log never go back; one that does, by less than a
+# second, is a second later.
 
 HEARD, CUT, CANCELLED, SPEAKING, WAITING = "heard", "cut", "cancelled", "speaking", "waiting"
 
@@ -86,6 +94,7 @@ class PacedSpeech:
     def __init__(self, folder, start, environment):
         self.log = os.path.join(folder, "speech-dispatcher-log", "speech-dispatcher.log")
         self.read = 0  # characters of the log already taken
+        self.last_stamp = None
         self.pending = ""  # the start of an entry whose end is not in the log yet
         self.messages = []
         self.by_number = {}
@@ -119,10 +128,11 @@ class PacedSpeech:
 
     @staticmethod
     def wait_for(condition, what, patience=15.0):
-        end = time.monotonic() + patience
+        stopwatch = Stopwatch()
         while not condition():
-            if time.monotonic() > end:
-                raise AssertionError("%s did not start" % what)
+            stopwatch.look()
+            if stopwatch.elapsed() > patience:
+                raise AssertionError(stopwatch.never_came(what + " to start", patience))
             time.sleep(0.05)
 
     def take(self):
@@ -141,6 +151,9 @@ class PacedSpeech:
         for entry in ENTRY.finditer(text):
             end = entry.end()
             stamp = time.mktime(time.strptime(entry.group(1), "%a %b %d %H:%M:%S %Y")) + int(entry.group(2)) / 1e6
+            if self.last_stamp is not None and self.last_stamp - 1 <= stamp < self.last_stamp - 1e-6:
+                stamp += 1
+            self.last_stamp = stamp
             message = self.note(stamp, entry.group(3).strip())
             if message is not None:
                 new.append(message)

@@ -226,6 +226,7 @@ TEST_F(UiAutomationTest, PresentsTheWindowItsColumnButtonsAndBoardAndPlaysAColum
 
   // The disc lands: a cell of the board reads "rood".
   EXPECT_TRUE(WaitFor(
+      "a cell that reads \"rood\"",
       [&] {
         Held<IUIAutomationElementArray> now;
         if (FAILED(window->FindAll(TreeScope_Descendants, everything.get(), now.Out())) || !now) return false;
@@ -243,6 +244,7 @@ TEST_F(UiAutomationTest, PresentsTheWindowItsColumnButtonsAndBoardAndPlaysAColum
       << "no cell reads \"rood\"";
   if (SUCCEEDED(listening)) {
     EXPECT_TRUE(WaitFor(
+        "the notification \"rij 6\"",
         [&] {
           const std::vector<QString> texts = notifications.Texts();
           return std::find(texts.begin(), texts.end(), QStringLiteral("rij 6")) != texts.end();

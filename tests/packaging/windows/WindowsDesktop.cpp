@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+#include "support/Lateness.h"
+
 namespace zumeko::testing {
 namespace {
 
@@ -43,14 +45,17 @@ std::optional<PROCESS_INFORMATION> Start(const QString& program) {
   return process;
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& done,
+                                   std::chrono::milliseconds patience) {
+  Stopwatch stopwatch;
   const QDeadlineTimer deadline(patience);
   while (!done()) {
-    if (deadline.hasExpired()) return false;
+    stopwatch.Look();
+    if (deadline.hasExpired()) return ::testing::AssertionFailure() << stopwatch.NeverCame(what, patience);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);
   }
-  return true;
+  return ::testing::AssertionSuccess();
 }
 
 std::optional<HWND> FindGameWindow(DWORD process_id) {
@@ -75,7 +80,11 @@ std::optional<HWND> FindGameWindow(DWORD process_id) {
         reinterpret_cast<LPARAM>(&search));
     return search.found != nullptr;
   };
-  if (!WaitFor(look, std::chrono::seconds(20))) return std::nullopt;
+  const ::testing::AssertionResult shown = WaitFor("the game's window", look, std::chrono::seconds(20));
+  if (!shown) {
+    ADD_FAILURE() << shown.message();
+    return std::nullopt;
+  }
   return search.found;
 }
 

@@ -5,12 +5,15 @@
 
 #include <shlobj.h>
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zumeko::testing {
 
@@ -29,11 +32,14 @@ std::optional<DWORD> RunAndWait(const QString& command_line);
 std::optional<PROCESS_INFORMATION> Start(const QString& program);
 
 // Lets the test's own event loop run until `done` holds or `patience` has
-// passed; whether it holds.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience);
+// passed. A failure says what was awaited, for how long, and how busy the
+// test and the machine were meanwhile.
+::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& done,
+                                   std::chrono::milliseconds patience);
 
 // The top-level window titled "Zumeko" of another process than the test's,
-// once it shows; none if none shows within a few seconds.
+// once it shows; none, with a test failure that says how long it waited, if
+// none shows within a few seconds.
 std::optional<HWND> FindGameWindow(DWORD process_id);
 
 // The window's client area as the screen shows it, in device pixels.
