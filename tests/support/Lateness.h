@@ -28,9 +28,10 @@ struct Watched {
 };
 
 // Times something from its construction, and how long this program and the
-// `others` (with every process each started) meanwhile ran on a CPU and waited
-// for one. A wait may note each look at what it waits for, so that a report
-// tells how often it could look.
+// `others` meanwhile ran on a CPU and waited for one: the sums over each one's
+// threads, and over every process each of the `others` started. A wait may
+// note each look at what it waits for, so that a report tells how often it
+// could look.
 class Stopwatch {
  public:
   explicit Stopwatch(std::vector<Watched> others = {});

@@ -164,8 +164,9 @@ class OrcaTest(GameTestCase):
         self.exchanges.append((key, computer.stopped - pressed))
         self.assertLessEqual(computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN, "%s:\n%s" % (
             self.since_key.too_late("the computer's move heard to its end after the key %s (queued for speech at "
-                                    "%.2f s, begun at %.2f s)" % (key, computer.queued - pressed,
-                                                                  computer.began - pressed),
+                                    "%.2f s, begun at %.2f s, spoken for %.2f s)"
+                                    % (key, computer.queued - pressed, computer.began - pressed,
+                                       computer.stopped - computer.began),
                                     computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN),
             self.desktop.heard.transcript(pressed)))
 

@@ -152,7 +152,8 @@ class GameOnXFixture : public WindowFixture {
     std::string timeline = script.Timeline();
     if (!reader_presses_.empty()) timeline += " the reader's presses:";
     for (const TimedPress& press : reader_presses_) {
-      timeline += " column " + std::to_string(press.column) + " " + Span(press.made) + " (due " + Span(press.at) + ");";
+      timeline += " column " + std::to_string(press.column) + " " + (press.made ? Span(*press.made) : "not made") +
+                  " (due " + Span(press.at) + ");";
     }
     return timeline + " " + recorder.Timeline(script.Started()) + " " + MachineLoad();
   }
@@ -163,7 +164,7 @@ class GameOnXFixture : public WindowFixture {
   struct TimedPress {
     std::chrono::milliseconds at;
     int column;
-    std::chrono::steady_clock::duration made{};
+    std::optional<std::chrono::steady_clock::duration> made;
   };
   std::vector<TimedPress> reader_presses_;
 };
