@@ -10,6 +10,7 @@ moment it is made, how long each of them ran on a CPU and how long it waited
 for one, and how long the test itself did: the sums over a program's threads
 and over every process it started, so that one busy thread or a speech
 synthesizer's process counts.
+
 The numbers come from the kernel's per-thread accounting in /proc, the load
 from /proc/loadavg and /proc/pressure/cpu; what a machine lacks is left out.
 """
