@@ -139,18 +139,28 @@ std::string Stopwatch::CpuWords(std::string_view name, const CpuTimes& before, c
 }
 
 std::string Stopwatch::Meanwhile() const {
-  std::string words = "meanwhile ";
+  // A program whose threads cannot be read, as a Windows program's own on
+  // Windows, goes without figures.
+  std::vector<std::string> parts;
   for (std::size_t index = 0; index < others_.size(); ++index) {
     const Watched& other = others_[index];
-    words += Ended(other.pid) ? other.name + " has ended"
-                              : CpuWords(other.name, others_before_[index], TimesOf(std::to_string(other.pid), true));
-    words += ", ";
+    const CpuTimes now = TimesOf(std::to_string(other.pid), true);
+    if (Ended(other.pid)) {
+      parts.push_back(other.name + " has ended");
+    } else if (!now.empty()) {
+      parts.push_back(CpuWords(other.name, others_before_[index], now));
+    }
   }
-  words += CpuWords("this program", own_before_, TimesOf("self", false));
+  if (const CpuTimes now = TimesOf("self", false); !now.empty()) {
+    parts.push_back(CpuWords("this program", own_before_, now));
+  }
+  std::string words;
+  for (const std::string& part : parts) words += (words.empty() ? "meanwhile " : ", ") + part;
   if (looks_ > 0) {
-    words += "; looked " + std::to_string(looks_) + " times, at most " + Span(longest_between_looks_) + " apart";
+    words += (words.empty() ? "" : "; ") + std::string("looked ") + std::to_string(looks_) + " times, at most " +
+             Span(longest_between_looks_) + " apart";
   }
-  return words + "; " + MachineLoad();
+  return words + (words.empty() ? "" : "; ") + MachineLoad();
 }
 
 std::string Stopwatch::NeverCame(std::string_view what, milliseconds patience) const {

@@ -134,14 +134,14 @@ class Stopwatch:
     def meanwhile(self):
         """What the programs did meanwhile, and the load now, in words."""
         parts, fates = [], []
-        for name, process in self.programs.items():
-            status = process.poll()
-            if status is None:
-                parts.append(self._cpu(name, cpu_times(process.pid)))
-            else:
+        for name, process in [*self.programs.items(), ("the test", None)]:
+            status = process.poll() if process else None
+            now = cpu_times(process.pid) if process else cpu_times(os.getpid(), descendants=False)
+            if status is not None:
                 fates.append("%s %s" % (name, ending(status)))
-        parts.append(self._cpu("the test", cpu_times(os.getpid(), descendants=False)))
-        words = "meanwhile " + ", ".join(fates + parts)
+            elif now:  # where the kernel tells
+                parts.append(self._cpu(name, now))
+        words = "meanwhile " + ", ".join(fates + parts) if fates or parts else "meanwhile no figures"
         if self.looks:
             words += "; looked %d times, at most %s apart" % (self.looks, span(self.longest_between_looks))
         return words + "; " + machine_load()
