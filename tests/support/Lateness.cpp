@@ -19,8 +19,9 @@ using std::chrono::duration_cast;
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
-// A Windows program under Wine is a process of the host, whose root Wine
-// shows as drive Z:, so that /proc/self there is the program's own.
+// Under Wine, where the Windows tests run, the host's root is drive Z:, and
+// its load figures are read there. The program's own threads are not found
+// there, and go without figures.
 #ifdef _WIN32
 constexpr const char* kProc = "Z:/proc";
 #else

@@ -19,7 +19,7 @@ namespace zumeko::testing {
 //
 // The numbers come from the kernel's per-thread accounting and load figures
 // in /proc; what a machine lacks is left out. Under Wine, where the Windows
-// tests run, the host's /proc is read through the drive Wine maps to its root.
+// tests run, the host's load is read through the drive Wine maps to its root.
 
 // A program beside this one, by the id the kernel knows it by.
 struct Watched {
