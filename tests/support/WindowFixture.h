@@ -81,8 +81,8 @@ class WindowFixture : public ::testing::Test {
   [[nodiscard]] ::testing::AssertionResult WaitUntilIdle() const {
     // A move, a tick and the computer's move, with room to spare.
     constexpr std::chrono::milliseconds kPatience{5000};
-    return WaitFor(
-        "the game to be idle, no handler running and nothing waiting", [this] { return Idle(); }, kPatience);
+    const auto idle = [this] { return Idle(); };
+    return WaitFor("the game to be idle, no handler running and nothing waiting", idle, kPatience);
   }
 
   // Puts a position on the board and shows the disc picture of every occupied

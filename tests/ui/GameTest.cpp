@@ -23,8 +23,8 @@ TEST_F(GameTest, ThePlayerWinsAShortGameAgainstTheComputer) {
         << "column " << column;
     QTest::mouseClick(Find(Component::Marker(Side::Player, column)), Qt::LeftButton);
   }
-  ASSERT_TRUE(testing::WaitFor(
-      "the player's banner", [&] { return Shown(Component::Banner(Side::Player)); }, kPatience));
+  const auto won = [&] { return Shown(Component::Banner(Side::Player)); };
+  ASSERT_TRUE(testing::WaitFor("the player's banner", won, kPatience));
   EXPECT_FALSE(Shown(Component::Banner(Side::Computer)));
   EXPECT_EQ(Find<QLabel>(Component::ScoreLabel(Side::Player))->text(), "1");
   EXPECT_EQ(Find<QLabel>(Component::ScoreLabel(Side::Computer))->text(), "0");
@@ -33,8 +33,8 @@ TEST_F(GameTest, ThePlayerWinsAShortGameAgainstTheComputer) {
   const Component line_end = Component::Disc(Side::Player, 6, 6);
   for (int tick = 0; tick < 2; ++tick) {
     const bool shown = Shown(line_end);
-    ASSERT_TRUE(testing::WaitFor(
-        "the line's next blink", [&] { return Shown(line_end) != shown; }, kPatience));
+    const auto blinked = [&] { return Shown(line_end) != shown; };
+    ASSERT_TRUE(testing::WaitFor("the line's next blink", blinked, kPatience));
     for (int column = 7; column <= 9; ++column) EXPECT_EQ(Shown(Component::Disc(Side::Player, column, 6)), !shown);
   }
   EXPECT_EQ(Find<QLabel>(Component::ScoreLabel(Side::Player))->text(), "1");

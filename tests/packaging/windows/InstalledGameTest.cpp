@@ -203,8 +203,8 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
   std::vector<QImage> won;
   const Component blinking = Component::Disc(Side::Player, 9, 6);
   for (const bool shown : {true, false}) {
-    ASSERT_TRUE(WaitFor(
-        "the reference's blink", [&] { return reference.Shown(blinking) == shown; }, kPatience));
+    const auto blinked = [&] { return reference.Shown(blinking) == shown; };
+    ASSERT_TRUE(WaitFor("the reference's blink", blinked, kPatience));
     won.push_back(reference.Picture());
   }
   ExpectShows(*game, won, "won");
