@@ -33,6 +33,7 @@ QUEUED = re.compile(r"Queueing message \|(.*)\| with priority \d+$", re.DOTALL)
 # and the events of a message (701 began, 702 ended, 703 cancelled), each
 # with the message's number.
 REPLY = re.compile(r"^\d+:REPLY:\|(\d{3})-(\d+)")
+EVENTS = ("701", "702", "703")
 SSML_MARK = re.compile(r"<[^>]*>")
 # Speech Dispatcher stamps an entry with the seconds of time() and the
 # microseconds of a gettimeofday() made after it, and time() may lag behind:
@@ -98,6 +99,7 @@ class PacedSpeech:
         self.pending = ""  # the start of an entry whose end is not in the log yet
         self.messages = []
         self.by_number = {}
+        self.early_events = {}  # message number -> [(code, time)] logged before the number was given
         self.queued_text = None
         self.socket = os.path.join(folder, "speech-dispatcher.socket")
 
@@ -174,16 +176,27 @@ class PacedSpeech:
             self.queued_text = None
             self.messages.append(message)
             self.by_number[number] = message
+            for early_code, early_at in self.early_events.pop(number, []):
+                self.event(message, early_code, early_at)
             return message
         message = self.by_number.get(number)
-        if message is None:
-            return None
+        if message is not None:
+            self.event(message, code, at)
+        elif code in EVENTS:
+            # Speech Dispatcher's speaking thread may begin a message, and
+            # even end it, before the thread that queued it has given the
+            # client its number: a busy machine keeps one from the CPU while
+            # the other runs. Its events wait for the number.
+            self.early_events.setdefault(number, []).append((code, at))
+        return None
+
+    @staticmethod
+    def event(message, code, at):
         if code == "701":
             message.began = at
         elif code in ("702", "703"):
             message.stopped = at
             message.ended_whole = code == "702"
-        return None
 
     def transcript(self, start, messages=None):
         return "\n".join(message.describe(start) for message in (self.messages if messages is None else messages))
