@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -440,10 +441,12 @@ TEST_F(AccessibilityTest, TheCursorIsTheFocusedColumnButtonAndTellsWhatItsColumn
   EXPECT_EQ(window_.focusWidget(), board);
   EXPECT_TRUE(board->focusPolicy() & Qt::TabFocus);
   window_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ASSERT_TRUE(WaitUntilActive());
   ASSERT_TRUE(board->hasFocus());
   EXPECT_EQ(Focused(), "Kolom 5") << "over the middle column from the start";
-  ASSERT_TRUE(QTest::qWaitFor([this] { return LastNews() == "6 leeg"; }))
+  constexpr std::chrono::milliseconds kNewsPatience{5000};
+  ASSERT_TRUE(testing::WaitFor(
+      "the news \"6 leeg\"", [this] { return LastNews() == "6 leeg"; }, kNewsPatience))
       << "the board's getting the keyboard tells what the cursor's column holds";
 
   SetUpBoard("....r..../....g..../....r..../....g..../....g..../....r...g");
@@ -493,7 +496,7 @@ TEST_F(AccessibilityTest, TheSoundKeyWithoutSoundsTellsThereIsNone) {
 // There Enter and Space start a new game, as a click does, and play no disc.
 TEST_F(AccessibilityTest, TabReachesOpnieuwWhereEnterAndSpaceStartANewGame) {
   window_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ASSERT_TRUE(WaitUntilActive());
   QWidget* board = Find(Component::BoardPicture());
   QWidget* button = Find(Component::NewGameButton());
   const auto tab = [](Qt::KeyboardModifiers modifiers) {

@@ -2,7 +2,9 @@
 # before it needs one, and checks the exit status and both streams of each.
 # GAME is the command that starts the program, VERSION the project's.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Lateness.cmake)
 set(failures "")
+set(allowed 30)  # seconds for an answer
 
 # expect(NAME name PLATFORM qt-platform ARGUMENTS ... STATUS status OUT regex ERRORS regex)
 function(expect)
@@ -13,9 +15,14 @@ function(expect)
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE errors
-    TIMEOUT 30)
-  if(NOT status STREQUAL run_STATUS OR NOT out MATCHES "${run_OUT}" OR NOT errors MATCHES "${run_ERRORS}")
-    list(JOIN run_ARGUMENTS " " command_line)
+    TIMEOUT ${allowed})
+  list(JOIN run_ARGUMENTS " " command_line)
+  if(status MATCHES "timeout")
+    NeverEnded(late ${allowed})
+    string(APPEND failures "${run_NAME} (zumeko ${command_line}): ${late}; "
+      "said [${out}] and on errors [${errors}]\n")
+    set(failures "${failures}" PARENT_SCOPE)
+  elseif(NOT status STREQUAL run_STATUS OR NOT out MATCHES "${run_OUT}" OR NOT errors MATCHES "${run_ERRORS}")
     string(APPEND failures "${run_NAME} (zumeko ${command_line}): exit status ${status}, expected ${run_STATUS}; "
       "said [${out}] and on errors [${errors}]\n")
     set(failures "${failures}" PARENT_SCOPE)

@@ -3,7 +3,9 @@
 # core dump. No display is needed: a display number no server answers stands
 # for a closed display. GAME is the command that starts the program, SYSTEM
 # the system it is built for.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Lateness.cmake)
 set(closed_display :4095)
+set(allowed 30)  # seconds for the game to give up
 
 function(expect_start_up_error expected)
   execute_process(
@@ -11,8 +13,11 @@ function(expect_start_up_error expected)
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE errors
-    TIMEOUT 30)
-  if(NOT status EQUAL 1)
+    TIMEOUT ${allowed})
+  if(status MATCHES "timeout")
+    NeverEnded(late ${allowed})
+    message(SEND_ERROR "${ARGN}: ${late}; said: ${out}${errors}")
+  elseif(NOT status EQUAL 1)
     message(SEND_ERROR "${ARGN}: exit status ${status}, expected 1; said: ${out}${errors}")
   elseif(NOT "${out}${errors}" STREQUAL "${expected}\n")
     message(SEND_ERROR "${ARGN}: said [${out}${errors}], expected [${expected}]")

@@ -53,6 +53,7 @@ TEST_P(WindowsConsoleTest, TheGameAnswersInTheConsoleItWasStartedFrom) {
   ASSERT_TRUE(RunAndWait(command));
   QString text;
   EXPECT_TRUE(WaitFor(
+      "\"done\" in the console",
       [&] {
         text = ConsoleText();
         return text.contains(QStringLiteral("done"));
@@ -89,7 +90,8 @@ TEST(WindowsStartFailureTest, WithoutAConsoleTheGameSaysWhyInAMessageBox) {
     }
     return text.contains(QStringLiteral("failed to start"));
   };
-  EXPECT_TRUE(WaitFor(find_box, 20s)) << "no message box says so; the last seen reads: " << text.toStdString();
+  EXPECT_TRUE(WaitFor("a message box that says the game failed to start", find_box, 20s))
+      << "the last one seen reads: " << text.toStdString();
   if (box != nullptr) PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
   DWORD code = 0;

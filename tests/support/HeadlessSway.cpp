@@ -8,10 +8,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "support/WaitFor.h"
 
 namespace zumeko::testing {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // 1.75 divide them), with room for the window at 200 %.
 constexpr int kOutputWidth = 1260;
 constexpr int kOutputHeight = 1050;
-constexpr int kPatience = 10000;  // ms for sway to start, and for a tool to answer
+constexpr std::chrono::milliseconds kPatience{10000};  // for sway to start, and for a tool to answer
 constexpr const char* kUnprivilegedUser = "nobody";
 
 // Floating windows, as sway makes a window of fixed size, get no border of
@@ -43,13 +44,18 @@ QString Configuration(double scale) {
   std::exit(EXIT_FAILURE);
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+QByteArray Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+               const Watched& sway) {
   QProcess process;
   process.setProcessEnvironment(environment);
+  const Stopwatch stopwatch({sway});
   process.start(program, arguments);
-  if (!process.waitForFinished(kPatience) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                  << " failed: " << process.readAllStandardError().toStdString();
+  const bool finished = process.waitForFinished(static_cast<int>(kPatience.count()));
+  if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString() << " failed: "
+                  << (process.state() != QProcess::NotRunning ? stopwatch.NeverCame("it to finish", kPatience) + "; "
+                                                              : std::string())
+                  << process.readAllStandardError().toStdString();
     return {};
   }
   return process.readAllStandardOutput();
@@ -104,26 +110,28 @@ HeadlessSway::HeadlessSway(SwayTools tools, double scale) : tools_(std::move(too
   }
 
   // sway names its sockets itself, in the runtime directory, once it serves them.
-  const bool started = QTest::qWaitFor(
-      [&] {
-        if (sway_.state() == QProcess::NotRunning) return true;
-        for (const QString& name : runtime.entryList(QDir::System)) {
-          if (name.startsWith(QLatin1String("wayland-")) && !name.endsWith(QLatin1String(".lock"))) {
-            socket_ = runtime.filePath(name);
-          }
-          if (name.startsWith(QLatin1String("sway-ipc."))) ipc_socket_ = runtime.filePath(name);
-        }
-        return !socket_.isEmpty() && !ipc_socket_.isEmpty();
-      },
-      kPatience);
-  if (!started || sway_.state() == QProcess::NotRunning) Fail(QStringLiteral("sway did not start"), log);
+  const ::testing::AssertionResult started =
+      WaitFor("sway's sockets",
+              [&] {
+                if (sway_.state() == QProcess::NotRunning) return true;
+                for (const QString& name : runtime.entryList(QDir::System)) {
+                  if (name.startsWith(QLatin1String("wayland-")) && !name.endsWith(QLatin1String(".lock"))) {
+                    socket_ = runtime.filePath(name);
+                  }
+                  if (name.startsWith(QLatin1String("sway-ipc."))) ipc_socket_ = runtime.filePath(name);
+                }
+                return !socket_.isEmpty() && !ipc_socket_.isEmpty();
+              },
+              kPatience, {Program()});
+  if (!started) Fail(QStringLiteral("sway did not start: %1").arg(QString::fromUtf8(started.message())), log);
+  if (sway_.state() == QProcess::NotRunning) Fail(QStringLiteral("sway did not start"), log);
   version_ = Ask(QStringLiteral("get_version")).object().value(QStringLiteral("human_readable")).toString();
   if (version_.isEmpty()) Fail(QStringLiteral("sway takes no commands"), log);
 }
 
 HeadlessSway::~HeadlessSway() {
   sway_.terminate();
-  if (!sway_.waitForFinished(kPatience)) sway_.kill();
+  if (!sway_.waitForFinished(static_cast<int>(kPatience.count()))) sway_.kill();
   sway_.waitForFinished();
 }
 
@@ -146,13 +154,13 @@ QProcessEnvironment HeadlessSway::ClientEnvironment() const {
 QJsonDocument HeadlessSway::Ask(const QString& type) {
   return QJsonDocument::fromJson(
       Run(tools_.swaymsg, {QStringLiteral("-s"), ipc_socket_, QStringLiteral("-r"), QStringLiteral("-t"), type},
-          ClientEnvironment()));
+          ClientEnvironment(), Program()));
 }
 
 bool HeadlessSway::Command(const QString& command) {
   const QJsonDocument answer = QJsonDocument::fromJson(
       Run(tools_.swaymsg, {QStringLiteral("-s"), ipc_socket_, QStringLiteral("-r"), QStringLiteral("--"), command},
-          ClientEnvironment()));
+          ClientEnvironment(), Program()));
   for (const QJsonValue result : answer.array()) {
     if (!result.toObject().value(QStringLiteral("success")).toBool()) {
       ADD_FAILURE() << "sway refused " << command.toStdString() << ": "
@@ -174,8 +182,9 @@ std::optional<QJsonObject> HeadlessSway::Window(const QString& app_id) {
 }
 
 QImage HeadlessSway::Screenshot() {
-  return QImage::fromData(
-      Run(tools_.grim, {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")}, ClientEnvironment()), "PPM");
+  return QImage::fromData(Run(tools_.grim, {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")},
+                              ClientEnvironment(), Program()),
+                          "PPM");
 }
 
 }  // namespace zumeko::testing

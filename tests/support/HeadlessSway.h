@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "support/Lateness.h"
+
 namespace zumeko::testing {
 
 // Where the desktop tools of the Wayland tests are.
@@ -40,6 +42,8 @@ class HeadlessSway {
   QProcessEnvironment ClientEnvironment() const;
   // sway's own version, as it tells it.
   QString Version() const { return version_; }
+  // sway as a report of something late tells of it.
+  Watched Program() const { return {"sway", sway_.processId()}; }
 
   // Carries out a sway command; false, with a test failure, if sway refused.
   bool Command(const QString& command);

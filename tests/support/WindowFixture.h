@@ -9,11 +9,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <string_view>
 
 #include "access/BridgedWindow.h"
 #include "model/GameState.h"
 #include "support/Positions.h"
+#include "support/WaitFor.h"
 #include "ui/GameWindow.h"
 #include "ui/WindowScreen.h"
 
@@ -58,10 +60,29 @@ class WindowFixture : public ::testing::Test {
   // held, only while one runs (core/EventQueue.h).
   bool Idle() const { return !StepTimer()->isActive(); }
 
+  // Lets the event loop run until the window shows, or until it is the
+  // active window, as Qt's own waits do, with as much patience.
+  [[nodiscard]] ::testing::AssertionResult WaitUntilExposed() {
+    const Stopwatch stopwatch;
+    if (QTest::qWaitForWindowExposed(&window_, static_cast<int>(kWindowPatience.count()))) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << stopwatch.NeverCame("the window to be exposed", kWindowPatience);
+  }
+  [[nodiscard]] ::testing::AssertionResult WaitUntilActive() {
+    const Stopwatch stopwatch;
+    if (QTest::qWaitForWindowActive(&window_, static_cast<int>(kWindowPatience.count()))) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << stopwatch.NeverCame("the window to be active", kWindowPatience);
+  }
+
   // Lets the event loop run until no handler runs and nothing waits.
-  [[nodiscard]] bool WaitUntilIdle() const {
-    constexpr int kPatience = 5000;  // ms: a move, a tick and the computer's move, with room to spare
-    return QTest::qWaitFor([this] { return Idle(); }, kPatience);
+  [[nodiscard]] ::testing::AssertionResult WaitUntilIdle() const {
+    // A move, a tick and the computer's move, with room to spare.
+    constexpr std::chrono::milliseconds kPatience{5000};
+    const auto idle = [this] { return Idle(); };
+    return WaitFor("the game to be idle, no handler running and nothing waiting", idle, kPatience);
   }
 
   // Puts a position on the board and shows the disc picture of every occupied
@@ -75,6 +96,8 @@ class WindowFixture : public ::testing::Test {
     return QFontMetrics(label.font())
         .boundingRect(label.contentsRect(), static_cast<int>(label.alignment().toInt()), label.text());
   }
+
+  static constexpr std::chrono::milliseconds kWindowPatience{5000};
 
   GameState state_{};
   BridgedWindow bridged_{state_};

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/Lateness.h"
+
 namespace zumeko::testing {
 namespace {
 
@@ -42,7 +44,29 @@ XInputScript& XInputScript::HoldKey(std::chrono::milliseconds at, unsigned long 
 
 void XInputScript::Start() {
   std::ranges::stable_sort(steps_, {}, &Step::at);
+  start_ = std::chrono::steady_clock::now();
   thread_ = std::thread(&XInputScript::Play, this);
+}
+
+std::string XInputScript::Timeline() const {
+  if (!finished_) return "the input script has not finished";
+  std::string timeline = "the input sent, from the script's start:";
+  for (const Step& step : steps_) {
+    switch (step.action) {
+      case Action::Click:
+        timeline += " click at " + std::to_string(step.point.x()) + "," + std::to_string(step.point.y());
+        break;
+      case Action::KeyDown:
+      case Action::KeyUp: {
+        const char* name = XKeysymToString(step.keysym);
+        timeline +=
+            std::string(" ") + (name != nullptr ? name : "a key") + (step.action == Action::KeyDown ? " down" : " up");
+        break;
+      }
+    }
+    timeline += " " + Span(step.sent) + " (due " + Span(step.at) + ");";
+  }
+  return timeline;
 }
 
 void XInputScript::Play() {
@@ -52,9 +76,9 @@ void XInputScript::Play() {
     std::fputs("XInputScript: cannot open the display\n", stderr);
     std::abort();
   }
-  const auto start = std::chrono::steady_clock::now();
-  for (const Step& step : steps_) {
-    std::this_thread::sleep_until(start + step.at);
+  for (Step& step : steps_) {
+    std::this_thread::sleep_until(start_ + step.at);
+    step.sent = std::chrono::steady_clock::now() - start_;
     switch (step.action) {
       case Action::Click:
         XTestFakeMotionEvent(display, kThisScreen, step.point.x(), step.point.y(), CurrentTime);

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,12 @@ class XInputScript {
 
   void Start();
   bool Finished() const { return finished_; }
+  // When the script started.
+  std::chrono::steady_clock::time_point Started() const { return start_; }
+  // Once it has finished: each event, when it was sent and when it was due,
+  // from the start. An event sent late may have missed the moment it was
+  // meant for.
+  std::string Timeline() const;
 
  private:
   enum class Action { Click, KeyDown, KeyUp };
@@ -44,10 +51,12 @@ class XInputScript {
     Action action;
     QPoint point;          // of a click
     unsigned long keysym;  // of a key
+    std::chrono::steady_clock::duration sent{};
   };
 
   void Play();
 
+  std::chrono::steady_clock::time_point start_;
   std::vector<Step> steps_;
   std::thread thread_;
   std::atomic<bool> finished_ = false;

@@ -176,7 +176,7 @@ TEST_F(LooksTest, TheButtonIsSilverAndTurnsLightRedUnderTheMouse) {
   // The cursor enters a window only where it is on the screen, which at
   // 200 % is smaller than the window.
   window_.move(0, 0);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  ASSERT_TRUE(WaitUntilExposed());
   QTest::mouseMove(button);
   ASSERT_TRUE(button->underMouse());
   EXPECT_EQ(At(Grab(), face), Hex(kButtonHoverRed));

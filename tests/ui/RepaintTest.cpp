@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,17 @@ class PaintRecorder final : public QObject {
 class RepaintTest : public testing::WindowFixture {
  protected:
   RepaintTest() {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    EXPECT_TRUE(WaitUntilExposed());
     QCoreApplication::processEvents();
   }
 
   // Waits for the game timer's next tick and for what it asks to be painted.
   void NextTick() {
+    constexpr std::chrono::milliseconds kPatience{1000};  // two periods of the timer
     QSignalSpy tick(Timer(), &QTimer::timeout);
-    ASSERT_TRUE(tick.wait(1000));
+    const testing::Stopwatch stopwatch;
+    ASSERT_TRUE(tick.wait(static_cast<int>(kPatience.count())))
+        << stopwatch.NeverCame("the game timer's next tick", kPatience);
     QCoreApplication::processEvents();
   }
 };

@@ -13,13 +13,13 @@ import collections
 import random
 import subprocess
 import sys
-import time
 import xml.etree.ElementTree as ElementTree
 
 from gi.repository import Gio, GLib
 
 from game_session import GameSession, accessibility_bus_address, connect, name_of_process
 from game_test_case import GameTestCase, main
+from lateness import Stopwatch, ending, span
 from x_input import XInput
 
 SEEDS = (1, 2, 3)
@@ -50,10 +50,6 @@ NOT_SUPPORTED = "org.freedesktop.DBus.Error.NotSupported"
 NO_ANSWER = "no answer"
 
 
-def ending(status):
-    return "died of signal %d" % -status if status < 0 else "exited with status %d" % status
-
-
 class Call:
     """One method call: where it goes, and its arguments as a GLib signature
     and values."""
@@ -67,8 +63,13 @@ class Call:
 
 
 class Answer:
-    def __init__(self, value=None, error=None):
+    """A call's reply or error, how long it took, and a stopwatch started as
+    it was sent, to tell what went on meanwhile."""
+
+    def __init__(self, stopwatch, value=None, error=None):
         self.value, self.error = value, error
+        self.stopwatch = stopwatch
+        self.took = stopwatch.elapsed()
 
 
 class AccessibilityBus:
@@ -82,21 +83,28 @@ class AccessibilityBus:
             raise AssertionError("the game (process %d) is not on the accessibility bus" % game_pid)
 
     def send(self, call, wait=ANSWER_WAIT):
+        parameters = GLib.Variant("(%s)" % call.signature, call.values)
+        stopwatch = Stopwatch()
         try:
-            parameters = GLib.Variant("(%s)" % call.signature, call.values)
             reply = self.connection.call_sync(self.name, call.path, call.interface, call.member, parameters, None,
                                               Gio.DBusCallFlags.NO_AUTO_START, int(wait * 1000), None)
-            return Answer(value=reply.unpack() if reply is not None else ())
+            return Answer(stopwatch, value=reply.unpack() if reply is not None else ())
         except GLib.Error as error:
             if error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT):
-                return Answer(error=NO_ANSWER)
-            return Answer(error=Gio.DBusError.get_remote_error(error) or error.message)
+                return Answer(stopwatch, error=NO_ANSWER)
+            return Answer(stopwatch, error=Gio.DBusError.get_remote_error(error) or error.message)
 
     def value(self, call):
         answer = self.send(call)
+        if answer.error == NO_ANSWER:
+            raise AssertionError("%s: %s" % (call, unanswered(answer)))
         if answer.error:
             raise AssertionError("%s: %s" % (call, answer.error))
         return answer.value
+
+
+def unanswered(answer):
+    return answer.stopwatch.never_came("an answer", ANSWER_WAIT)
 
 
 class Surface:
@@ -268,9 +276,8 @@ class FuzzTest(GameTestCase):
 
     def check_alive(self, context, call):
         """The game still runs and answers a valid call in time."""
-        start = time.monotonic()
         answer = self.bus.send(self.probe)
-        took = time.monotonic() - start
+        took = answer.took
         self.slowest = max(self.slowest, took)
         if answer.error or took > self.patience:
             try:  # the bus may tell of a crash before the process is gone
@@ -279,9 +286,12 @@ class FuzzTest(GameTestCase):
                 pass
         if self.session.game.poll() is not None:
             self.fail("%s, %s: the game %s" % (context, call, ending(self.session.game.returncode)))
-        if answer.error or took > self.patience:
-            self.fail("%s, %s: the next valid call was answered after %.0f ms (patience %.0f ms) with %s"
-                      % (context, call, took * 1000, self.patience * 1000, answer.error or "a reply"))
+        if answer.error:
+            self.fail("%s, %s: the next valid call was answered after %s with %s" % (
+                context, call, span(took), unanswered(answer) if answer.error == NO_ANSWER else answer.error))
+        if took > self.patience:
+            self.fail("%s, %s: %s" % (context, call, answer.stopwatch.too_late(
+                "the answer to the next valid call", took, self.patience)))
 
     def cell_and_button(self):
         """The board's top left cell, and the button that plays column 4."""
@@ -320,7 +330,7 @@ class FuzzTest(GameTestCase):
             context = "seed %d, call %d" % (seed, number)
             self.check_alive(context, call)
             if answer.error == NO_ANSWER:
-                self.fail("%s, %s: no answer within %.0f s" % (context, call, ANSWER_WAIT))
+                self.fail("%s, %s: %s" % (context, call, unanswered(answer)))
             answers[answer.error or "a reply"] += 1
         print("seed %d: %s; the slowest valid answer took %.1f ms" % (
             seed, ", ".join("%d %s" % (count, kind) for kind, count in answers.most_common()),
@@ -330,16 +340,17 @@ class FuzzTest(GameTestCase):
     def close_under_calls(self, seed, fuzzer):
         """Asks the window to close, and calls on until the game is gone."""
         x_input = XInput(self.session.display)
+        stopwatch = Stopwatch()
         x_input.ask_to_close("Zumeko")
         x_input.close()
-        deadline = time.monotonic() + CLOSE_WAIT
         calls = []
-        while self.session.game.poll() is None and time.monotonic() < deadline:
+        while self.session.game.poll() is None and stopwatch.elapsed() < CLOSE_WAIT:
             calls.append(fuzzer.call())
             self.bus.send(calls[-1], wait=self.patience)
         status = self.session.game.poll()
-        self.assertEqual(status, 0, "seed %d, %d calls into the close, the last %s: the game %s" % (
-            seed, len(calls), calls[-1] if calls else "none", "did not close" if status is None else ending(status)))
+        self.assertEqual(status, 0, "seed %d, %d calls into the close, the last %s: %s" % (
+            seed, len(calls), calls[-1] if calls else "none",
+            stopwatch.never_came("the game to close", CLOSE_WAIT) if status is None else "the game " + ending(status)))
 
 
 # One test a seed, each on a game of its own.

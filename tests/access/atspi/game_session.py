@@ -14,6 +14,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from lateness import Stopwatch, unwatch, watch  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PRIVATE_SESSION = os.path.join(HERE, "private-session")
 # The same launcher starts the Xvfb of the C++ tests on X.
@@ -50,13 +52,18 @@ def pump(seconds):
 
 
 def wait_for(what, condition, patience=PATIENCE):
-    end = time.monotonic() + patience
+    """Lets events come in until `condition` returns something true, and
+    returns it; fails, telling how busy the game and the machine were, if
+    it has not by `patience` seconds."""
+    stopwatch = Stopwatch()
+    end = stopwatch.start + patience
     while time.monotonic() < end:
         pump(0.02)
         result = condition()
+        stopwatch.look()
         if result:
             return result
-    raise AssertionError("waited %.0f s in vain for %s" % (patience, what))
+    raise AssertionError(stopwatch.never_came(what, patience))
 
 
 def call(bus, destination, path, interface, method, arguments=None, reply="(v)"):
@@ -154,10 +161,12 @@ class GameSession:
             raise AssertionError("Xvfb did not start")
         self.game = subprocess.Popen([game, *arguments], env=dict(environment or os.environ, DISPLAY=self.display,
                                                                   **ACCESSIBILITY_ON))
+        watch("the game", self.game)
         self.window = wait_for("the game's window", self.find_window)
         self.table = wait_for("the board table", lambda: self.find(pyatspi.ROLE_TABLE, "Speelbord"))
 
     def close(self):
+        unwatch("the game")
         for process in (self.game, self.xvfb):
             if process.poll() is None:
                 process.terminate()

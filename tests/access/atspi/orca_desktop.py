@@ -22,6 +22,7 @@ import sys
 import time
 
 from game_session import PATIENCE, start_x_server
+from lateness import Stopwatch, unwatch, watch
 from orca_launch import orca_launch, orca_version
 from paced_speech import PacedSpeech
 from x_input import XInput
@@ -126,6 +127,7 @@ class Desktop:
         with open(self.output_of("xvfb"), "wb") as output:
             server, self.display = start_x_server(xvfb, output)
         test.addCleanup(stop, server)
+        self.watch("xvfb", server)
         if self.display is None:
             test.fail("Xvfb did not start:\n" + tail(self.output_of("xvfb"), 20))
         self.environment = dict(os.environ, DISPLAY=self.display)
@@ -136,10 +138,11 @@ class Desktop:
         # without the keyboard.
         screen = self.keys.display
         supporting_window_manager = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        deadline = time.monotonic() + PATIENCE
+        stopwatch = Stopwatch()
         while not screen.screen().root.get_full_property(supporting_window_manager, 0):
-            if time.monotonic() > deadline:
-                test.fail("metacity did not start:\n" + tail(self.output_of("metacity"), 20))
+            if stopwatch.elapsed() > PATIENCE:
+                test.fail("%s:\n%s" % (stopwatch.never_came("metacity to manage the screen", PATIENCE),
+                                       tail(self.output_of("metacity"), 20)))
             time.sleep(0.01)
 
     def output_of(self, name):
@@ -153,7 +156,14 @@ class Desktop:
             process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
                                        stderr=subprocess.STDOUT, **options)
         self.test.addCleanup(stop, process)
+        self.watch(name, process)
         return process
+
+    def watch(self, name, process):
+        """Tells of the process in the report of anything late, while the
+        test runs: every program of the desktop has a hand in what is heard."""
+        watch(name, process)
+        self.test.addCleanup(unwatch, name)
 
 
 class OrcaDesktop(Desktop):
@@ -220,18 +230,19 @@ class OrcaDesktop(Desktop):
         self.braille.take()
 
     def wait_for(self, said, match, what, patience):
-        end = time.monotonic() + patience
+        stopwatch = Stopwatch()
         expected = getattr(match, "pattern", match)
         while True:
             self.listen()
             line = said.find(match)
+            stopwatch.look()
             if line is not None:
                 return line
             if self.orca.poll() is not None:
                 self.fail("Orca stopped (exit status %d) while the test waited for it to %s %r"
                           % (self.orca.returncode, what, expected))
-            if time.monotonic() > end:
-                self.fail("Orca did not %s %r" % (what, expected))
+            if stopwatch.elapsed() > patience:
+                self.fail(stopwatch.never_came("Orca to %s %r" % (what, expected), patience))
             time.sleep(0.01)
 
     def expect(self, match, patience=PATIENCE):

@@ -25,6 +25,7 @@ import pyatspi
 
 from game_session import descendants
 from game_test_case import GameTestCase, main
+from lateness import Stopwatch
 from orca_desktop import OrcaDesktop
 from paced_speech import HEARD
 
@@ -36,6 +37,8 @@ PACE = 4.0  # seconds
 COMPUTER_NEWS_HEARD_WITHIN = 3.5  # seconds
 # The result, with where its four lies, takes no longer than this to say.
 RESULT_SPEECH = 3.0  # seconds
+# Speech that has not ended by then never will.
+SPEECH_ENDS_WITHIN = 30.0  # seconds
 
 # Orca's words for the window, a push button and the status bar.
 WINDOW = r"Zumeko(?: frame)?"
@@ -66,23 +69,28 @@ class OrcaTest(GameTestCase):
         self.speech = self.desktop.speech
         self.braille = self.desktop.braille.said
         self.last_key = 0.0
+        self.since_key = Stopwatch()
         self.exchanges = []  # (key, seconds from the key to the end of the computer's news)
 
     def press(self, key, modifiers=(), times=1, at_once=False):
         """Presses a key at a player's pace, or `at_once`; returns when."""
         if not at_once:
             time.sleep(max(0.0, self.last_key + PACE - time.time()))
+        self.since_key = Stopwatch()
         self.last_key = time.time()
         self.desktop.press(key, modifiers, times)
         return self.last_key
 
     def wait_until_heard(self):
         """Waits until nothing is said or waits to be said."""
-        end = time.time() + 30
+        stopwatch = Stopwatch()
         while not all(message.settled for message in self.desktop.heard.messages):
-            self.assertLess(time.time(), end, "speech did not end")
+            if stopwatch.elapsed() > SPEECH_ENDS_WITHIN:
+                self.fail("%s:\n%s" % (stopwatch.never_came("the speech to end", SPEECH_ENDS_WITHIN),
+                                       self.desktop.heard.transcript(self.last_key)))
             time.sleep(0.05)
             self.desktop.listen()
+            stopwatch.look()
         self.last_key = time.time() - PACE
 
     def expect(self, match, patience=None):
@@ -141,9 +149,11 @@ class OrcaTest(GameTestCase):
         self.assertEqual(others, [], "heard besides the news of %s:%s" % (key, transcript))
         for each in news:
             message = said[each]
-            self.assertEqual(message.fate, HEARD, "the news %r of %s:%s" % (each, key, transcript))
-            self.assertLessEqual(message.stopped, pressed + PACE,
-                                 "%r would be cut by the next key:%s" % (each, transcript))
+            self.assertEqual(message.fate, HEARD, "the news %r of %s (%s):%s"
+                             % (each, key, self.since_key.meanwhile(), transcript))
+            self.assertLessEqual(message.stopped, pressed + PACE, "%s, so the next key would cut it:%s" % (
+                self.since_key.too_late("%r heard to its end after the key %s" % (each, key),
+                                        message.stopped - pressed, PACE), transcript))
         return {text: message for text, message in said.items() if text in news}, pressed
 
     def exchange(self, key, answer):
@@ -152,9 +162,13 @@ class OrcaTest(GameTestCase):
         said, pressed = self.step(key, ["rij 6", "Ik %d rij 6" % answer])
         computer = said["Ik %d rij 6" % answer]
         self.exchanges.append((key, computer.stopped - pressed))
-        self.assertLessEqual(computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN,
-                             "the computer's move heard %.2f s after %s:\n%s"
-                             % (computer.stopped - pressed, key, self.desktop.heard.transcript(pressed)))
+        self.assertLessEqual(computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN, "%s:\n%s" % (
+            self.since_key.too_late("the computer's move heard to its end after the key %s (queued for speech at "
+                                    "%.2f s, begun at %.2f s, spoken for %.2f s)"
+                                    % (key, computer.queued - pressed, computer.began - pressed,
+                                       computer.stopped - computer.began),
+                                    computer.stopped - pressed, COMPUTER_NEWS_HEARD_WITHIN),
+            self.desktop.heard.transcript(pressed)))
 
     def board_column(self, column):
         """What the game's table says a column holds, in the game's words
@@ -220,8 +234,8 @@ class OrcaTest(GameTestCase):
             self.exchange(str(column), answer)
         result = "JIJ WINT rij 6 kolom 6 tot 9"
         said, _ = self.step("9", [result])
-        self.assertLessEqual(said[result].stopped - said[result].began, RESULT_SPEECH,
-                             "the result took %.2f s" % (said[result].stopped - said[result].began))
+        self.assertLessEqual(said[result].stopped - said[result].began, RESULT_SPEECH, self.since_key.too_late(
+            "the result's speech", said[result].stopped - said[result].began, RESULT_SPEECH))
         self.step("5", ["Het spel is voorbij"])
 
         # Tab reaches "Opnieuw", where Space starts a new game, heard whole.

@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import time
 
+from lateness import Stopwatch
+
 # The only changes made to Speech Dispatcher's settings as Debian installs
 # them: its sound goes to the private sound server, and it logs every message
 # to a folder of the test's. Later lines of its settings override earlier ones.
@@ -31,7 +33,14 @@ QUEUED = re.compile(r"Queueing message \|(.*)\| with priority \d+$", re.DOTALL)
 # and the events of a message (701 began, 702 ended, 703 cancelled), each
 # with the message's number.
 REPLY = re.compile(r"^\d+:REPLY:\|(\d{3})-(\d+)")
+EVENTS = ("701", "702", "703")
 SSML_MARK = re.compile(r"<[^>]*>")
+# Speech Dispatcher stamps an entry with the seconds of time() and the
+# microseconds of a gettimeofday() made after it, and time() may lag behind:
+# where the two straddle a second, as they may when the machine is busy, the
+# stamp reads a second early. It stamps and writes each entry under one lock,
+# so the stamps of the log never go back; one that does, by less than a
+# second, is a second later.
 
 HEARD, CUT, CANCELLED, SPEAKING, WAITING = "heard", "cut", "cancelled", "speaking", "waiting"
 
@@ -86,9 +95,11 @@ class PacedSpeech:
     def __init__(self, folder, start, environment):
         self.log = os.path.join(folder, "speech-dispatcher-log", "speech-dispatcher.log")
         self.read = 0  # characters of the log already taken
+        self.last_stamp = None
         self.pending = ""  # the start of an entry whose end is not in the log yet
         self.messages = []
         self.by_number = {}
+        self.early_events = {}  # message number -> [(code, time)] logged before the number was given
         self.queued_text = None
         self.socket = os.path.join(folder, "speech-dispatcher.socket")
 
@@ -119,10 +130,11 @@ class PacedSpeech:
 
     @staticmethod
     def wait_for(condition, what, patience=15.0):
-        end = time.monotonic() + patience
+        stopwatch = Stopwatch()
         while not condition():
-            if time.monotonic() > end:
-                raise AssertionError("%s did not start" % what)
+            stopwatch.look()
+            if stopwatch.elapsed() > patience:
+                raise AssertionError(stopwatch.never_came(what + " to start", patience))
             time.sleep(0.05)
 
     def take(self):
@@ -141,6 +153,9 @@ class PacedSpeech:
         for entry in ENTRY.finditer(text):
             end = entry.end()
             stamp = time.mktime(time.strptime(entry.group(1), "%a %b %d %H:%M:%S %Y")) + int(entry.group(2)) / 1e6
+            if self.last_stamp is not None and self.last_stamp - 1 <= stamp < self.last_stamp - 1e-6:
+                stamp += 1
+            self.last_stamp = stamp
             message = self.note(stamp, entry.group(3).strip())
             if message is not None:
                 new.append(message)
@@ -161,16 +176,27 @@ class PacedSpeech:
             self.queued_text = None
             self.messages.append(message)
             self.by_number[number] = message
+            for early_code, early_at in self.early_events.pop(number, []):
+                self.event(message, early_code, early_at)
             return message
         message = self.by_number.get(number)
-        if message is None:
-            return None
+        if message is not None:
+            self.event(message, code, at)
+        elif code in EVENTS:
+            # Speech Dispatcher's speaking thread may begin a message, and
+            # even end it, before the thread that queued it has given the
+            # client its number: a busy machine keeps one from the CPU while
+            # the other runs. Its events wait for the number.
+            self.early_events.setdefault(number, []).append((code, at))
+        return None
+
+    @staticmethod
+    def event(message, code, at):
         if code == "701":
             message.began = at
         elif code in ("702", "703"):
             message.stopped = at
             message.ended_whole = code == "702"
-        return None
 
     def transcript(self, start, messages=None):
         return "\n".join(message.describe(start) for message in (self.messages if messages is None else messages))

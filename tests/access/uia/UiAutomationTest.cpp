@@ -225,6 +225,7 @@ TEST_F(UiAutomationTest, PresentsTheWindowItsColumnButtonsAndBoardAndPlaysAColum
 
   // The disc lands: a cell of the board reads "rood".
   EXPECT_TRUE(WaitFor(
+      "a cell that reads \"rood\"",
       [&] {
         Held<IUIAutomationElementArray> now;
         if (FAILED(window->FindAll(TreeScope_Descendants, everything.get(), now.Out())) || !now) return false;
@@ -242,6 +243,7 @@ TEST_F(UiAutomationTest, PresentsTheWindowItsColumnButtonsAndBoardAndPlaysAColum
       << "no cell reads \"rood\"";
   if (SUCCEEDED(listening)) {
     EXPECT_TRUE(WaitFor(
+        "the notification \"rij 6\"",
         [&] {
           const std::vector<QString> texts = notifications.Texts();
           return std::ranges::find(texts, QStringLiteral("rij 6")) != texts.end();

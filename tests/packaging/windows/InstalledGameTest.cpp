@@ -22,6 +22,7 @@
 #include "artwork/Layout.h"
 #include "model/GameState.h"
 #include "packaging/windows/WindowsDesktop.h"
+#include "support/Lateness.h"
 #include "ui/GameWindow.h"
 #include "ui/WindowScreen.h"
 
@@ -98,7 +99,9 @@ class ReferenceWindow {
   // No handler runs: none waits for its next step.
   bool Idle() const { return !window_.findChild<QTimer*>(QString::fromLatin1(kStepTimerName))->isActive(); }
   void AwaitPlayersTurn() {
-    ASSERT_TRUE(WaitFor([this] { return Idle() && (state_.player_turn || !state_.game_active); }, kPatience));
+    ASSERT_TRUE(WaitFor(
+        "the reference's turn for the player, or its game's end",
+        [this] { return Idle() && (state_.player_turn || !state_.game_active); }, kPatience));
   }
 
   GameState state_{};
@@ -115,7 +118,8 @@ class InstalledGameTest : public ::testing::Test {
   // differs if it never does.
   void ExpectShows(HWND game, const std::vector<QImage>& expected, const std::string& when) {
     QImage seen;
-    const bool same = WaitFor(
+    const ::testing::AssertionResult same = WaitFor(
+        "the game to show what the reference shows",
         [&] {
           seen = GrabClientArea(game);
           for (const QImage& picture : expected) {
@@ -128,7 +132,7 @@ class InstalledGameTest : public ::testing::Test {
       Save(seen, when + "-seen");
       Save(expected.front(), when + "-expected");
       ADD_FAILURE() << when << ": " << Describe(Compare(seen, expected.front(), seen.rect()))
-                    << " from what Qt draws at " << DisplayScale() * 100 << " %";
+                    << " from what Qt draws at " << DisplayScale() * 100 << " %; " << same.message();
     }
   }
 
@@ -216,7 +220,8 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
   std::vector<QImage> won;
   const Component blinking = Component::Disc(Side::Player, 9, 6);
   for (const bool shown : {true, false}) {
-    ASSERT_TRUE(WaitFor([&] { return reference.Shown(blinking) == shown; }, kPatience));
+    const auto blinked = [&] { return reference.Shown(blinking) == shown; };
+    ASSERT_TRUE(WaitFor("the reference's blink", blinked, kPatience));
     won.push_back(reference.Picture());
   }
   ExpectShows(game, won, "won");
@@ -224,13 +229,19 @@ TEST_F(InstalledGameTest, InstallsPlaysByMouseAndKeysAndUninstallsCleanly) {
   // Closed as a user closes it, then uninstalled silently. The uninstaller
   // runs from a copy of itself, which ends once everything is removed.
   PostMessageW(game, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  constexpr auto kClosePatience = 10s;
+  const Stopwatch closing;
+  EXPECT_EQ(
+      WaitForSingleObject(process.hProcess, static_cast<DWORD>(std::chrono::milliseconds(kClosePatience).count())),
+      WAIT_OBJECT_0)
+      << closing.NeverCame("the game to end once asked to close", kClosePatience);
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
   const std::optional<QString> uninstall = MachineRegistryString(kUninstallKey, QStringLiteral("QuietUninstallString"));
   ASSERT_TRUE(uninstall.has_value());
   ASSERT_EQ(RunAndWait(uninstall.value_or(QString())), DWORD{0});
-  EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(folder); }, kPatience))
+  EXPECT_TRUE(WaitFor(
+      "the uninstaller to remove the game's folder", [&] { return !QFileInfo::exists(folder); }, kPatience))
       << "left behind: " << QDir(folder).entryList().join(u' ').toStdString();
   EXPECT_FALSE(QFileInfo::exists(shortcut));
   EXPECT_FALSE(MachineRegistryKeyExists(kUninstallKey));

@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+#include "support/Lateness.h"
+
 namespace zumeko::testing {
 namespace {
 
@@ -44,14 +46,17 @@ PROCESS_INFORMATION Start(const QString& command_line, DWORD flags) {
   return process;
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& done,
+                                   std::chrono::milliseconds patience) {
+  Stopwatch stopwatch;
   const QDeadlineTimer deadline(patience);
   while (!done()) {
-    if (deadline.hasExpired()) return false;
+    stopwatch.Look();
+    if (deadline.hasExpired()) return ::testing::AssertionFailure() << stopwatch.NeverCame(what, patience);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);
   }
-  return true;
+  return ::testing::AssertionSuccess();
 }
 
 std::vector<HWND> WindowsOf(DWORD process_id, HWND parent) {
@@ -94,7 +99,9 @@ HWND FindGameWindow(DWORD process_id) {
     }
     return found != nullptr;
   };
-  return WaitFor(look, std::chrono::seconds(20)) ? found : nullptr;
+  const ::testing::AssertionResult shown = WaitFor("the game's window", look, std::chrono::seconds(20));
+  if (!shown) ADD_FAILURE() << shown.message();
+  return found;
 }
 
 QImage GrabClientArea(HWND window) {

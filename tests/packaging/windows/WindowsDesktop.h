@@ -5,12 +5,15 @@
 
 #include <shlobj.h>
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumeko::testing {
@@ -31,8 +34,10 @@ std::optional<DWORD> RunAndWait(const QString& command_line);
 PROCESS_INFORMATION Start(const QString& command_line, DWORD flags = 0);
 
 // Lets the test's own event loop run until `done` holds or `patience` has
-// passed; whether it holds.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience);
+// passed. A failure says what was awaited, for how long, and how busy the
+// test and the machine were meanwhile.
+::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& done,
+                                   std::chrono::milliseconds patience);
 
 // The top-level windows of a process, or the child windows of `parent`
 // that it owns; a window's text and the name of its class.
@@ -40,8 +45,9 @@ std::vector<HWND> WindowsOf(DWORD process_id, HWND parent = nullptr);
 QString TextOf(HWND window);
 QString ClassOf(HWND window);
 
-// The top-level window titled "Zumeko" of a process, once it shows; null if
-// none shows within a few seconds.
+// The top-level window titled "Zumeko" of a process, once it shows; null,
+// with a test failure that says how long it waited, if none shows within a
+// few seconds.
 HWND FindGameWindow(DWORD process_id);
 
 // The window's client area as the screen shows it, in device pixels.

@@ -3,17 +3,20 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTest>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "WaylandDesktop.h"
 #include "artwork/Layout.h"
 #include "support/CaseName.h"
 #include "support/HeadlessSway.h"
+#include "support/Lateness.h"
 #include "support/VirtualPointer.h"
+#include "support/WaitFor.h"
 #include "support/WindowFixture.h"
 
 namespace zumeko::testing {
@@ -22,7 +25,8 @@ namespace {
 // Where the window is put on the output, in logical pixels: on a whole
 // device pixel at every scale below.
 constexpr QPoint kWindowPosition{8, 8};
-constexpr int kPatience = 10000;  // ms for the game to start, and for a move and the answer to it to end
+// For the game to start, and for a move and the answer to it to end.
+constexpr std::chrono::milliseconds kPatience{10000};
 // The protocol by which a compositor tells its clients a fractional scale;
 // without it a client draws at the next whole scale, which the compositor
 // then shrinks.
@@ -78,8 +82,8 @@ class NativeWaylandTest : public WindowFixture, public ::testing::WithParamInter
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(Desktop().game, {});
     std::optional<QJsonObject> window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = sway_.Window(kAppId)).has_value(); }, kPatience))
-        << "the game's window never showed";
+    ASSERT_TRUE(WaitFor(
+        "the game's window", [&] { return (window = sway_.Window(kAppId)).has_value(); }, kPatience, Programs()));
     // Its own, not through an X server.
     EXPECT_EQ(window.value_or(QJsonObject()).value(QStringLiteral("shell")).toString().toStdString(), "xdg_shell");
     ASSERT_TRUE(sway_.Command(QStringLiteral("[app_id=\"%1\"] move absolute position %2 %3")
@@ -90,7 +94,7 @@ class NativeWaylandTest : public WindowFixture, public ::testing::WithParamInter
 
   void TearDown() override {
     game_.terminate();
-    if (!game_.waitForFinished(kPatience)) game_.kill();
+    if (!game_.waitForFinished(static_cast<int>(kPatience.count()))) game_.kill();
     game_.waitForFinished();
   }
 
@@ -129,22 +133,22 @@ class NativeWaylandTest : public WindowFixture, public ::testing::WithParamInter
     const QImage drawn = Drawn();
     QImage shown;
     Differences differences;
-    if (QTest::qWaitFor(
-            [&] {
-              shown = Captured();
-              differences = Compare(shown, drawn);
-              return differences.count == 0;
-            },
-            kPatience)) {
-      return ::testing::AssertionSuccess();
-    }
+    const ::testing::AssertionResult same = WaitFor(
+        "the output to show the window as drawn",
+        [&] {
+          shown = Captured();
+          differences = Compare(shown, drawn);
+          return differences.count == 0;
+        },
+        kPatience, Programs());
+    if (same) return same;
     const std::string stem = "wayland-" + GetParam().name + "-" + when;
     shown.save(QString::fromStdString(stem + "-shown.png"));
     drawn.save(QString::fromStdString(stem + "-drawn.png"));
     return ::testing::AssertionFailure() << when << ": " << differences.count << " of " << drawn.width() << " x "
                                          << drawn.height() << " device pixels differ, the first at "
                                          << differences.first.x() << ", " << differences.first.y() << " (see " << stem
-                                         << "-shown.png and -drawn.png)";
+                                         << "-shown.png and -drawn.png); " << same.message();
   }
 
   // The middle of a component on the output, in logical pixels.
@@ -152,6 +156,9 @@ class NativeWaylandTest : public WindowFixture, public ::testing::WithParamInter
     const Rect rect = PlacementOf(component).rect;
     return kWindowPosition + QRect(rect.left, rect.top, rect.width, rect.height).center();
   }
+
+  // The programs a report of something late tells of.
+  std::vector<Watched> Programs() const { return {{"the game", game_.processId()}, sway_.Program()}; }
 
   static inline const QString kAppId = QStringLiteral("zumeko");
 

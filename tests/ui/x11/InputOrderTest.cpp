@@ -55,6 +55,7 @@ TEST_P(InputOrderTest, InputGivenDuringAMoveGoesBeforeTheTickDueMeanwhile) {
   for (const testing::TimedInput& timed : c.inputs) Give(script, timed);
 
   PlayAndSettle(script);
+  SCOPED_TRACE(WhenItCame(script, recorder));
 
   EXPECT_EQ(recorder.history, c.history);
   EXPECT_EQ(ToText(state_.board), c.board_after);

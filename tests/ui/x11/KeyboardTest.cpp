@@ -59,6 +59,7 @@ TEST_P(KeyboardTest, KeysPlayTheMarkerShownOverTheirColumnAndCtrlNStartsANewGame
   }
 
   PlayAndSettle(script);
+  SCOPED_TRACE(WhenItCame(script, recorder));
 
   EXPECT_EQ(recorder.history, c.history);
   EXPECT_EQ(ToText(state_.board), c.board_after);
