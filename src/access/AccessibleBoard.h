@@ -39,7 +39,8 @@ class AccessibleBoard final : public QAccessibleInterface, public QAccessibleTab
   // A place of the window's layout, on the screen.
   QRect OnScreen(Rect place) const;
 
-  bool isValid() const override { return true; }
+  // A part of the window's (access/AccessibleLeaf.h says why it asks).
+  bool isValid() const override { return window_interface_.isValid(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return window_interface_.window(); }
   QAccessibleInterface* parent() const override { return &window_interface_; }

@@ -19,9 +19,15 @@ class AccessibleLeaf : public Base {
 // A part of a larger accessible object, with no QObject or child of its own,
 // which a reader cannot change: a cell or a header of the board table, the
 // text of a piece of news.
+//
+// A part is valid only while what holds it is. Its holder deletes it while
+// being deleted itself, and Qt 6.11 then tells the platform's bridge of the
+// part's end; the bridge, for a part still valid, names the part's parent,
+// the holder being deleted, which Qt registers anew: a dead interface left in
+// Qt's registry, which crashes the program as it ends.
 class AccessiblePart : public AccessibleLeaf<QAccessibleInterface> {
  public:
-  bool isValid() const override { return true; }
+  bool isValid() const override { return parent() != nullptr && parent()->isValid(); }
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
   void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}

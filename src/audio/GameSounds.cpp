@@ -99,6 +99,14 @@ void GameSounds::Switch() {
     return;
   }
   Keep(true);
+  // A device lost while it played is not opened again in this run: Qt 6.11,
+  // starting a sink on a PulseAudio server that went away, aborts the
+  // program.
+  if (lost_) {
+    setting_ = SoundSetting::NoDevice;
+    told_.SoundSwitched(SoundSetting::NoDevice);
+    return;
+  }
   Open(true);
 }
 
@@ -141,11 +149,11 @@ void GameSounds::Opened(std::uint32_t attempt, SoundOutput* output, bool playing
   if (std::exchange(tell_opening_, false)) told_.SoundSwitched(setting_);
 }
 
-// The game plays on in silence; the key tries the device again, and tells
-// what it finds.
+// The game plays on in silence, and the key tells that there is no sound.
 void GameSounds::Lost(std::uint32_t attempt) {
   if (attempt != attempt_ || setting_ != SoundSetting::On) return;
   setting_ = SoundSetting::NoDevice;
+  lost_ = true;
   Close();
 }
 

@@ -83,6 +83,7 @@ class GameSounds final : public QObject, public WindowSound {
   bool opening_ = false;
   bool tell_opening_ = false;      // the key asked, and hears how the opening went
   std::uint32_t attempt_ = 0;      // the opening under way or the latest; earlier ones' reports are stale
+  bool lost_ = false;              // the device went away while it played
   SoundOutput* output_ = nullptr;  // while on: the thread's, which it destroys there
   GameState shown_{};              // the window at the end of the last handler
   bool new_game_pressed_ = false;

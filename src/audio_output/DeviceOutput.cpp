@@ -68,6 +68,7 @@ void DeviceOutput::Feed() {
   }
   if (!mixer_.Playing()) {
     feed_.stop();
+    full_since_.reset();
     return;
   }
   constexpr qsizetype kFrameBytes = kChannels * sizeof(std::int16_t);
@@ -75,6 +76,14 @@ void DeviceOutput::Feed() {
   if (room > 0) {
     mixer_.Mix(buffer_.data(), static_cast<std::size_t>(room));
     device_->write(reinterpret_cast<const char*>(buffer_.data()), room * kFrameBytes);  // NOLINT
+    full_since_.reset();
+  } else {
+    const auto now = std::chrono::steady_clock::now();
+    if (!full_since_) full_since_ = now;
+    if (now - *full_since_ > kStallPatience) {
+      Fail();
+      return;
+    }
   }
   if (!feed_.isActive()) feed_.start();
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "sound/Cue.h"
 #include "sound/Mixer.h"
@@ -32,6 +33,11 @@ class DeviceOutput final : public QObject, public SoundOutput {
  public:
   static constexpr std::chrono::milliseconds kLead{15};
   static constexpr std::chrono::milliseconds kFeedInterval{5};
+  // A device that takes nothing for this long while a sound plays is taken
+  // for gone: Qt 6.11 keeps the sink of a sound server that went away
+  // active, without an error, and takes nothing more. Long enough for a
+  // server that a busy machine keeps from its processor a while.
+  static constexpr std::chrono::milliseconds kStallPatience{2000};
 
   explicit DeviceOutput(SoundOutputListener& listener);
   ~DeviceOutput() override;
@@ -59,6 +65,8 @@ class DeviceOutput final : public QObject, public SoundOutput {
   std::array<std::int16_t, Frames(kLead * 4) * kChannels> buffer_{};
   bool opened_ = false;
   bool failed_ = false;
+  // Since when the device has taken nothing, while a sound plays.
+  std::optional<std::chrono::steady_clock::time_point> full_since_;
 
   std::mutex queue_mutex_;
   std::array<Cue, kQueueRoom> queue_{};

@@ -189,12 +189,12 @@ TEST_F(GameSoundsTest, ADeviceThatHangsHoldsUpNothing) {
   EXPECT_EQ(played_.All(), std::vector<Cue>{});
 }
 
-TEST_F(GameSoundsTest, ALostDeviceIsSilentAndTriedAgainAtTheKey) {
+TEST_F(GameSoundsTest, ALostDeviceIsSilentAndNotOpenedAgainAtTheKey) {
   Sounds(Device::Plays);
   Key();
   ASSERT_TRUE(Told({SoundSetting::On}));
   ASSERT_TRUE(QTest::qWaitFor([this] { return played_.listener != nullptr; }, kPatience));
-  device_ = Device::Missing;
+  // The device would open again, and the key must not try it.
   played_.listener->Lost();
   ASSERT_TRUE(QTest::qWaitFor([this] { return sounds_->Setting() == SoundSetting::NoDevice; }, kPatience));
   Exchange();
