@@ -7,12 +7,16 @@ presses what a reader would.
 """
 
 import collections
+import time
 
 import pyatspi
 
-from game_session import GameSession, HeardNews, showing, wait_for
+from game_session import GameSession, HeardNews, descendants, showing, wait_for
 from game_test_case import GameTestCase, main
+from lateness import Stopwatch, ending
 from x_input import XInput
+
+CLOSE_WAIT = 5.0  # seconds
 
 # A notification as a reader finds it the moment it shows or hides: its
 # name, its parent's role, and its children by role and name, asked at once,
@@ -89,6 +93,24 @@ class ScreenReaderTest(GameTestCase):
                          ["focus Kolom 5", "6 leeg", "focus Kolom 4", "6 leeg", "rij 6", "Ik 3 rij 6"])
         header = self.table.queryTable().getColumnHeader(3)
         self.assertEqual((header.getRole(), header.name), (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Kolom 4"))
+
+    def test_the_game_ends_cleanly_once_a_reader_has_read_every_part(self):
+        # A reader that listens to state changes, as Orca does, hears of each
+        # part's end as the window closes; Qt 6.11 then crashed the game as
+        # it ended, while its parts said they were valid.
+        self.press_column(4)
+        wait_for("the computer's answer", lambda: self.cell(6, 3) == "groen")
+        read = [part.name for part in descendants(self.session.window)]
+        self.assertEqual(read.count("leeg"), 52, "every cell of the board is read")
+        keys = XInput(self.session.display)
+        self.addCleanup(keys.close)
+        keys.ask_to_close("Zumeko")
+        stopwatch = Stopwatch()
+        while self.session.game.poll() is None and stopwatch.elapsed() < CLOSE_WAIT:
+            time.sleep(0.01)
+        if self.session.game.returncode is None:
+            self.fail(stopwatch.never_came("the game to end after the request to close", CLOSE_WAIT))
+        self.assertEqual(self.session.game.returncode, 0, "the game " + ending(self.session.game.returncode))
 
     def test_a_press_drops_a_red_disc_and_the_computer_answers(self):
         self.assertEqual((self.table.queryTable().nRows, self.table.queryTable().nColumns), (6, 9))
