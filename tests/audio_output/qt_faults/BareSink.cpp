@@ -26,25 +26,18 @@
 
 #include <unistd.h>
 
-namespace {
-
-void Say(const char* format, auto... values) {
-  std::printf(format, values...);
-  std::fflush(stdout);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
+  // Each line reaches the test as it is said.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   QCoreApplication application(argc, argv);
-  Say("qt %s\n", qVersion());
+  std::printf("qt %s\n", qVersion());
   QAudioFormat format;
   format.setSampleRate(48000);
   format.setChannelCount(2);
   format.setSampleFormat(QAudioFormat::Int16);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) {
-    Say("no device\n");
+    std::printf("no device\n");
     return 1;
   }
   QAudioSink first(device, format);
@@ -52,7 +45,7 @@ int main(int argc, char* argv[]) {
   // The sink's, which it deletes when its server goes.
   const QPointer<QIODevice> feed = first.start();
   if (feed == nullptr) {
-    Say("not started\n");
+    std::printf("not started\n");
     return 1;
   }
   const std::vector<char> silence(static_cast<std::size_t>(format.bytesForDuration(20000)), 0);
@@ -63,17 +56,17 @@ int main(int argc, char* argv[]) {
     if (feed != nullptr && room > 0) feed->write(silence.data(), room);
   });
   feeder.start();
-  Say("playing\n");
+  std::printf("playing\n");
 
   QSocketNotifier asked(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&asked, &QSocketNotifier::activated, [&] {
     asked.setEnabled(false);
     feeder.stop();
-    Say("first: %d %d %lld\n", static_cast<int>(first.state()), static_cast<int>(first.error()),
-        static_cast<long long>(first.bytesFree()));
+    std::printf("first: %d %d %lld\n", static_cast<int>(first.state()), static_cast<int>(first.error()),
+                static_cast<long long>(first.bytesFree()));
     QAudioSink second(QMediaDevices::defaultAudioOutput(), format);
     second.start();
-    Say("second: %d %d\n", static_cast<int>(second.state()), static_cast<int>(second.error()));
+    std::printf("second: %d %d\n", static_cast<int>(second.state()), static_cast<int>(second.error()));
     // Without Qt's teardown, which Qt 6.4's PulseAudio sink can hang in.
     std::_Exit(0);
   });
